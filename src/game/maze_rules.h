@@ -1,0 +1,79 @@
+// The maze rules: floor kinds, items, the hero's action modes and one tick of
+// play.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace glimdra {
+
+enum FloorKind : int32_t {
+  fkHole = 0,
+  fkFloor = 1,
+  fkJump = 2,
+  fkLift = 3,
+  fkRotor = 4,
+  fkSwitch = 5,
+  fkPortal = 6,
+  fkCrumble = 7,
+  fkInvisible = 8,
+  fkGap = 9,
+  fkBridge = 10,
+  fkExit = 11,
+};
+
+enum ItemKind : int32_t {
+  itNone = 0,
+  itHeart = 1,
+  itKey = 2,
+  itClock = 3,
+  itFriend = 4,
+  itTreasure1 = 5,
+  itTreasure2 = 6,
+};
+
+enum ActionMode : int32_t {
+  acIdle = 0,
+  acWalk = 1,
+  acJump = 2,
+  acLift = 3,
+  acAppear = 4,
+  acPortal = 6,
+  acFall = 7,
+  acDie = 8,
+  acExit = 9,
+};
+
+enum Direction : int32_t {
+  dirNone = 0,
+  dirLeft = 1,
+  dirRight = 2,
+  dirUp = 3,
+  dirDown = 4,
+};
+
+struct HeroUnit {
+  int32_t PlayerCol = 1;
+  int32_t PlayerRow = 1;
+  int32_t TargetCol = 1;
+  int32_t TargetRow = 1;
+  int32_t Direction = dirNone;
+  int32_t LastDirection = dirNone;
+  int32_t Action = acIdle;
+  int32_t ActionStep = 0;
+  int32_t PlayerFrame = 1;
+};
+extern HeroUnit Hero;
+
+void StartLevel();
+void PlayTick();
+void ReadMoveKeys();
+void ReadJumpKeys();
+void NextLiftCell();
+void RotateRing(int32_t col, int32_t row);
+void SwitchAhead(int32_t col, int32_t row);
+void ToggleBridges();
+// The time-out rule: every tile but exits and holes crumbles, every item not
+// on an exit is gone. Run by DrawHud once the clock is below zero.
+void ApplyTimeOut();
+
+}  // namespace glimdra

@@ -1,0 +1,18 @@
+// The story, the Best Players table and the name entry.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace glimdra {
+
+void ShowStory();
+void StoryTick();
+void ShowWinners();
+void WinnersTick();
+void ShowEnterName();
+void EnterNameTick();
+
+// The 30-character text of row `rank` of the Best Players table.
+std::string WinnerRowText(int32_t rank);
+
+}  // namespace glimdra

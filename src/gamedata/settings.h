@@ -1,0 +1,36 @@
+// The settings and winners file "DATA\one.cfg": the Best Players table and
+// the sound switch, bound to this machine and folder by a tag.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace glimdra {
+
+constexpr int32_t WinnerEntries = 10;
+constexpr int32_t SettingsFileSize = 636;
+extern const char* const SettingsFileName;  // "DATA\one.cfg"
+
+struct TWinner {
+  std::string Name;  // at most 80 characters
+  int64_t Score = 0;
+};
+
+struct SettingsUnit {
+  std::array<TWinner, WinnerEntries + 1> WinnersTable;  // entries 1..10; 0 unused
+  std::string LastWinnerName;
+};
+extern SettingsUnit Settings;
+
+extern const char NameAlphabet[27];  // a fixed permutation of a..z
+
+std::string EncodeName(const std::string& name);
+std::string DecodeName(const std::string& stored);
+std::string BuildMachineTag();
+
+void ReadSettings();
+void WriteSettings();
+int32_t InsertWinner();
+void SetDefaultWinners();
+
+}  // namespace glimdra

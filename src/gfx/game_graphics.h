@@ -1,0 +1,27 @@
+// The game's artwork: twenty sheets and seven fonts, each named after its
+// file, loaded once at start-up and released when the window goes.
+#pragma once
+#include "gfx/anim_bitmap.h"
+#include "gfx/bitmap_font.h"
+
+namespace glimdra {
+
+struct GGraphUnit {
+  TAnimBitmap fr_up3, fr_dn2, fr_lf2, fr_rt2;
+  TAnimBitmap Field9, Menu_BG7, Menu_BA7;
+  TAnimBitmap fm6, Keybrd2, FldKbrd2;
+  TAnimBitmap Treas10, Treas11r;
+  TAnimBitmap cbw, CBXXX, CBXXXS, sh;
+  TAnimBitmap brk09, Heart, Clsm, Key;
+  TBitmapFont FNT6MWB, FNT6SWBB, FNT6SWB, FNT6SGB, FNT6SRB, FNT6SYB, FNT6SCB;
+};
+extern GGraphUnit GGraph;
+
+// Loads the 20 sheets and then the 7 fonts in the game's order, setting each
+// sheet's mode (and lowering sh's OffsetY by 2) whether or not it loaded.
+void LoadGameGraphics();
+
+// Releases the sound bank, then every sheet, then every font.
+void ReleaseGameAssets();
+
+}  // namespace glimdra

@@ -1,0 +1,44 @@
+#include "gfx/palette_png.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "gfx/palette.h"
+
+namespace glimdra {
+
+bool WritePalettePng(const std::string& path, const Surface& picture) {
+  if (picture.Width <= 0 || picture.Height <= 0) return false;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    return false;
+  }
+  std::vector<png_bytep> rows(static_cast<size_t>(picture.Height));
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width), static_cast<png_uint_32>(picture.Height), 8,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color colours[256];
+  for (size_t i = 0; i < 256; ++i) colours[i] = {GamePalette[i].R, GamePalette[i].G, GamePalette[i].B};
+  png_set_PLTE(png, info, colours, 256);
+  png_write_info(png, info);
+  for (int32_t y = 0; y < picture.Height; ++y)
+    rows[static_cast<size_t>(y)] = const_cast<png_bytep>(picture.Row(y));
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(file) == 0;
+}
+
+}  // namespace glimdra

@@ -1,0 +1,48 @@
+// The main window's logic, free of any window system: its two surfaces, the
+// tick handler with its start gate, and the routing of keys and the mouse.
+// The front end (the SDL program, the replay tool) calls these handlers and
+// provides the window host.
+#pragma once
+#include <cstdint>
+
+#include "gfx/surface.h"
+
+namespace glimdra {
+
+constexpr const char* WindowCaption = "Glimdra II";
+constexpr int32_t TickMilliseconds = 50;
+
+struct GlimdraFormUnit {
+  Surface Screen;     // the visible picture
+  Surface EFXScreen;  // the back buffer
+  bool Running = false;
+  bool CloseArmed = false;
+  bool MinimiseArmed = false;
+};
+extern GlimdraFormUnit GlimdraForm;
+
+// Regions of the drawn title strip, in window pixels, bounds included.
+enum class StripRegion { None, DragBand, MinimiseButton, CloseButton };
+StripRegion StripRegionAt(int32_t x, int32_t y);
+
+enum class HitTestResult { Client = 1, Caption = 2 };
+// dx, dy: the point relative to the window's top-left corner.
+HitTestResult FormHitTest(int32_t dx, int32_t dy);
+
+// Module initialisation in the program's order: the sound bank, the artwork
+// and the settings file, the dissolve order.
+void InitialiseModules();
+
+void FormCreate();  // seeds the generator from the clock unless told not to
+void FormCreateWithSeed(uint32_t seed);
+void FormShow();
+void FormTimer();  // one firing of the 50 ms timer
+void FormKeyDown(int32_t key);
+void FormKeyUp(int32_t key);
+void ScreenMouseDown(int32_t x, int32_t y);
+void ScreenMouseMove(int32_t x, int32_t y);
+void ScreenMouseUp(int32_t x, int32_t y);
+void AppDeactivate();
+void FormDestroy();
+
+}  // namespace glimdra

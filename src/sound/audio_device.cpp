@@ -1,0 +1,21 @@
+// Being written: placeholder so the tree links.
+#include "sound/audio_device.h"
+
+namespace glimdra {
+
+namespace {
+class SilentAudio final : public AudioDevice {
+ public:
+  void Prepare(int32_t, const std::vector<uint8_t>&) override {}
+  void Forget(int32_t) override {}
+  void Start(int32_t, bool) override {}
+  void Stop() override {}
+  bool IsPlaying() override { return false; }
+};
+SilentAudio silentAudio;
+AudioDevice* installed = &silentAudio;
+}  // namespace
+AudioDevice& Audio() { return *installed; }
+void SetAudioDevice(AudioDevice* device) { installed = device ? device : &silentAudio; }
+
+}  // namespace glimdra

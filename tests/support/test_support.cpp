@@ -1,0 +1,94 @@
+#include "support/test_support.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "game/game.h"
+#include "game/level_slide.h"
+#include "game/maze_rules.h"
+#include "game/menu.h"
+#include "game/playfield.h"
+#include "gamedata/levels.h"
+#include "gamedata/machine_facts.h"
+#include "gamedata/settings.h"
+#include "gfx/dissolve.h"
+#include "gfx/game_graphics.h"
+#include "shell/form.h"
+#include "shell/key_array.h"
+#include "shell/random.h"
+#include "sound/sound.h"
+
+namespace glimdra::testing {
+
+void ResetAllModules() {
+  SetSoundObserver({});
+  SetAudioDevice(nullptr);
+  SetHost(nullptr);
+  SetMachineFactsSource({});
+  ReleaseGameAssets();  // also frees the sound bank
+  GGraph = GGraphUnit{};
+  Sound = SoundUnit{};
+  Settings = SettingsUnit{};
+  Levels = LevelsUnit{};
+  Game = GameUnit{};
+  Hero = HeroUnit{};
+  Playfield = PlayfieldUnit{};
+  Slide = SlideUnit{};
+  Menu = MenuUnit{};
+  GlimdraForm = GlimdraFormUnit{};
+  ClearKeys();
+  RandSeed = 0;
+}
+
+TempFolder::TempFolder() {
+  char buffer[4096];
+  previous_ = getcwd(buffer, sizeof buffer) ? buffer : ".";
+  std::string pattern = (std::filesystem::temp_directory_path() / "glimdra-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) std::abort();
+  path_ = pattern;
+  if (chdir(path_.c_str()) != 0) std::abort();
+}
+
+TempFolder::~TempFolder() {
+  if (chdir(previous_.c_str()) != 0) std::abort();
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void TempFolder::WriteFile(const std::string& relative, const std::vector<uint8_t>& bytes) const {
+  const std::filesystem::path full = std::filesystem::path(path_) / relative;
+  std::filesystem::create_directories(full.parent_path());
+  std::ofstream out(full, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string BuildDir() {
+  const char* dir = std::getenv("GLIMDRA_BUILD_DIR");
+  return dir ? dir : ".";
+}
+
+void RecordingAudio::Prepare(int32_t, const std::vector<uint8_t>&) {}
+void RecordingAudio::Forget(int32_t) {}
+
+void RecordingAudio::Start(int32_t slot, bool loop) {
+  events.push_back((loop ? "loop " : "start ") + std::to_string(slot));
+  remaining_ = playTicks;
+  looping_ = loop;
+}
+
+void RecordingAudio::Stop() {
+  events.push_back("stop");
+  remaining_ = 0;
+  looping_ = false;
+}
+
+bool RecordingAudio::IsPlaying() { return looping_ || remaining_ > 0; }
+
+void RecordingAudio::Advance() {
+  if (remaining_ > 0) --remaining_;
+}
+
+}  // namespace glimdra::testing

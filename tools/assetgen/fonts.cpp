@@ -1,0 +1,7 @@
+#include "artwork.h"
+
+namespace glimdra::art {
+
+void DrawFonts(SheetList&) {}
+
+}  // namespace glimdra::art

@@ -1,0 +1,7 @@
+#include "artwork.h"
+
+namespace glimdra::art {
+
+void DrawScreenSheets(SheetList&) {}
+
+}  // namespace glimdra::art

@@ -1,0 +1,7 @@
+#include "artwork.h"
+
+namespace glimdra::art {
+
+void DrawSpriteSheets(SheetList&) {}
+
+}  // namespace glimdra::art

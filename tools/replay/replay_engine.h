@@ -1,0 +1,34 @@
+// The replay engine: runs the game library headless, one script line at a
+// time, and prints what happens as JSON lines.
+#pragma once
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace glimdra::replay {
+
+enum class LineResult { Ok, Malformed, WriteFailed, Quit };
+
+class ReplayEngine {
+ public:
+  explicit ReplayEngine(std::ostream& out);
+  ~ReplayEngine();
+  ReplayEngine(const ReplayEngine&) = delete;
+  ReplayEngine& operator=(const ReplayEngine&) = delete;
+
+  // Runs one script line. On Malformed or WriteFailed, `error` says why.
+  LineResult RunLine(const std::string& line, std::string& error);
+
+  // Runs a whole script: 0 at its end, 1 for a malformed line (reported on
+  // `err` with its line number), 2 when a file could not be written.
+  int RunScript(std::istream& in, std::ostream& err);
+
+  // Number of timer firings so far.
+  int64_t Ticks() const;
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
+
+}  // namespace glimdra::replay
