@@ -13,6 +13,7 @@ constexpr int32_t DissolveBlocks = 64000;  // 320 x 200 blocks of 2 x 2 pixels
 struct GLEFXUnit {
   // Positions 1..64000 hold each block number 0..63999 once; index 0 unused.
   std::array<int32_t, DissolveBlocks + 1> DissolveOrder{};
+  int64_t Dissolves = 0;  // dissolves run so far; the replay tool reports it
 };
 extern GLEFXUnit GLEFX;
 

@@ -1,20 +1,128 @@
-// Being written: placeholder so the tree links.
 #include "shell/form.h"
 
+#include "game/game.h"
+#include "game/menu.h"
+#include "gamedata/settings.h"
+#include "gfx/dissolve.h"
+#include "gfx/game_graphics.h"
+#include "gfx/start_pictures.h"
+#include "shell/key_array.h"
+#include "shell/platform.h"
+#include "shell/random.h"
+#include "sound/sound.h"
+
 namespace glimdra {
+
 GlimdraFormUnit GlimdraForm;
-StripRegion StripRegionAt(int32_t, int32_t) { return StripRegion::None; }
-HitTestResult FormHitTest(int32_t, int32_t) { return HitTestResult::Client; }
-void InitialiseModules() {}
-void FormCreate() {}
-void FormCreateWithSeed(uint32_t) {}
-void FormShow() {}
-void FormTimer() {}
-void FormKeyDown(int32_t) {}
-void FormKeyUp(int32_t) {}
-void ScreenMouseDown(int32_t, int32_t) {}
-void ScreenMouseMove(int32_t, int32_t) {}
-void ScreenMouseUp(int32_t, int32_t) {}
-void AppDeactivate() {}
-void FormDestroy() {}
+
+namespace {
+
+constexpr int32_t StripBottom = 27;
+
+bool IsArrowKey(int32_t key) { return key >= vk::Left && key <= vk::Down; }
+
+// The first key press or click: the game leaves its title picture.
+void StartTransition() {
+  GlimdraForm.Running = true;
+  Game.GameState = gsMenu;
+  PlaySoundLoop(20);
+  ShowMenu();
+  ClearKeys();
+}
+
+void CreateForm() {
+  GlimdraForm.Screen = TitlePicture();
+  GlimdraForm.EFXScreen = BackBufferPicture();
+  ClearKeys();
+  Game.DrawTarget = &GlimdraForm.Screen;
+  Game.EFXScreen = &GlimdraForm.EFXScreen;
+  InitGame();
+  GlimdraForm.CloseArmed = false;
+  GlimdraForm.MinimiseArmed = false;
+}
+
+}  // namespace
+
+StripRegion StripRegionAt(int32_t x, int32_t y) {
+  if (y < 0 || y > StripBottom) return StripRegion::None;
+  if (x >= 425 && x <= 580) return StripRegion::DragBand;
+  if (x >= 582 && x <= 610) return StripRegion::MinimiseButton;
+  if (x >= 611 && x <= 639) return StripRegion::CloseButton;
+  return StripRegion::None;  // column 581 and the rest of the window
+}
+
+HitTestResult FormHitTest(int32_t dx, int32_t dy) {
+  return StripRegionAt(dx, dy) == StripRegion::DragBand ? HitTestResult::Caption : HitTestResult::Client;
+}
+
+void InitialiseModules() {
+  InitSoundUnit();
+  LoadGameGraphics();
+  ReadSettings();
+  BuildDissolveOrder();
+}
+
+void FormCreate() {
+  Randomize();
+  CreateForm();
+}
+
+void FormCreateWithSeed(uint32_t seed) {
+  RandSeed = seed;
+  CreateForm();
+}
+
+void FormShow() { GlimdraForm.Running = false; }
+
+void FormTimer() {
+  if (!GlimdraForm.Running) return;
+  GlimdraForm.Running = false;
+  GameTick();
+  GlimdraForm.Running = true;
+}
+
+void FormKeyDown(int32_t key) {
+  if (GlimdraForm.Running)
+    KeyDown(key);
+  else
+    StartTransition();
+}
+
+void FormKeyUp(int32_t key) {
+  if (IsArrowKey(key)) KeyUp(key);
+}
+
+void ScreenMouseDown(int32_t x, int32_t y) {
+  switch (StripRegionAt(x, y)) {
+    case StripRegion::CloseButton: GlimdraForm.CloseArmed = true; return;
+    case StripRegion::MinimiseButton: GlimdraForm.MinimiseArmed = true; return;
+    default: break;
+  }
+  if (!GlimdraForm.Running)
+    StartTransition();
+  else
+    MouseClick();
+}
+
+void ScreenMouseMove(int32_t x, int32_t y) {
+  Game.MouseX = x;
+  Game.MouseY = y;
+}
+
+void ScreenMouseUp(int32_t, int32_t) {
+  if (GlimdraForm.MinimiseArmed) {
+    GlimdraForm.MinimiseArmed = false;
+    Host().Minimise();
+  } else if (GlimdraForm.CloseArmed) {
+    GlimdraForm.CloseArmed = false;
+    Host().Terminate();
+  } else {
+    MouseRelease();
+  }
+}
+
+void AppDeactivate() { PauseGame(); }
+
+void FormDestroy() { ReleaseGameAssets(); }
+
 }  // namespace glimdra

@@ -6,42 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/game.h"
-#include "game/level_slide.h"
-#include "game/maze_rules.h"
-#include "game/menu.h"
-#include "game/playfield.h"
-#include "gamedata/levels.h"
-#include "gamedata/machine_facts.h"
-#include "gamedata/settings.h"
-#include "gfx/dissolve.h"
-#include "gfx/game_graphics.h"
-#include "shell/form.h"
-#include "shell/key_array.h"
-#include "shell/random.h"
-#include "sound/sound.h"
+#include "shell/module_reset.h"
 
 namespace glimdra::testing {
 
-void ResetAllModules() {
-  SetSoundObserver({});
-  SetAudioDevice(nullptr);
-  SetHost(nullptr);
-  SetMachineFactsSource({});
-  ReleaseGameAssets();  // also frees the sound bank
-  GGraph = GGraphUnit{};
-  Sound = SoundUnit{};
-  Settings = SettingsUnit{};
-  Levels = LevelsUnit{};
-  Game = GameUnit{};
-  Hero = HeroUnit{};
-  Playfield = PlayfieldUnit{};
-  Slide = SlideUnit{};
-  Menu = MenuUnit{};
-  GlimdraForm = GlimdraFormUnit{};
-  ClearKeys();
-  RandSeed = 0;
-}
+void ResetAllModules() { glimdra::ResetAllModules(); }
 
 TempFolder::TempFolder() {
   char buffer[4096];

@@ -1,0 +1,129 @@
+#include "game_window.h"
+
+#include <array>
+
+#include "gfx/palette.h"
+#include "gfx/start_pictures.h"
+#include "shell/form.h"
+
+namespace glimdra::sdl {
+
+namespace {
+
+// Repaints are shown at most this often when the display does not wait for
+// its refresh itself, so that dissolves and slides stay visible to the eye.
+constexpr Uint64 MinimumRepaintMicroseconds = 16667;
+
+const std::array<uint32_t, 256>& ArgbPalette() {
+  static const std::array<uint32_t, 256> colours = [] {
+    std::array<uint32_t, 256> out{};
+    for (size_t i = 0; i < out.size(); ++i)
+      out[i] = 0xff000000u | (uint32_t{GamePalette[i].R} << 16) | (uint32_t{GamePalette[i].G} << 8) |
+               uint32_t{GamePalette[i].B};
+    return out;
+  }();
+  return colours;
+}
+
+SDL_HitTestResult SDLCALL HitTest(SDL_Window*, const SDL_Point* point, void* data) {
+  const auto* window = static_cast<const GameWindow*>(data);
+  int32_t x = 0, y = 0;
+  window->ToPicture(point->x, point->y, x, y);
+  return FormHitTest(x, y) == HitTestResult::Caption ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+}
+
+void SetIcon(SDL_Window* window) {
+  const Surface icon = WindowIcon();
+  if (icon.Empty()) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.Width, icon.Height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return;
+  ConvertIndexedPicture(icon, static_cast<uint8_t*>(surface->pixels), surface->pitch);
+  for (int32_t y = 0; y < icon.Height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int32_t x = 0; x < icon.Width; ++x)
+      if (icon.Row(y)[x] == 0) row[x] = 0;  // index 0 is the icon's transparent background
+  }
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+void ConvertIndexedPicture(const Surface& picture, uint8_t* pixels, int pitch) {
+  const std::array<uint32_t, 256>& colours = ArgbPalette();
+  for (int32_t y = 0; y < picture.Height; ++y) {
+    const uint8_t* from = picture.Row(y);
+    auto* to = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * pitch);
+    for (int32_t x = 0; x < picture.Width; ++x) to[x] = colours[from[x]];
+  }
+}
+
+GameWindow::~GameWindow() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+bool GameWindow::Open(std::string& error) {
+  window_ = SDL_CreateWindow(WindowCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
+                             ScreenHeight, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  if (!window_) {
+    error = SDL_GetError();
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_RenderSetLogicalSize(renderer_, ScreenWidth, ScreenHeight);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenWidth,
+                               ScreenHeight);
+  if (!texture_) {
+    error = SDL_GetError();
+    return false;
+  }
+  SetIcon(window_);
+  SDL_SetWindowHitTest(window_, HitTest, this);
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  return true;
+}
+
+void GameWindow::ToPicture(int32_t windowX, int32_t windowY, int32_t& x, int32_t& y) const {
+  int width = ScreenWidth, height = ScreenHeight;
+  if (window_) SDL_GetWindowSize(window_, &width, &height);
+  x = width > 0 ? windowX * ScreenWidth / width : windowX;
+  y = height > 0 ? windowY * ScreenHeight / height : windowY;
+}
+
+void GameWindow::Repaint() { Present(GlimdraForm.Screen); }
+
+void GameWindow::Minimise() {
+  if (window_) SDL_MinimizeWindow(window_);
+}
+
+void GameWindow::Present(const Surface& picture) {
+  if (!renderer_ || picture.Empty()) return;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  ConvertIndexedPicture(picture, static_cast<uint8_t*>(pixels), pitch);
+  SDL_UnlockTexture(texture_);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+  PaceRepaints();
+}
+
+void GameWindow::PaceRepaints() {
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const Uint64 elapsedMicroseconds = lastPresent_ ? (now - lastPresent_) * 1000000 / frequency : ~Uint64{0};
+  if (elapsedMicroseconds < MinimumRepaintMicroseconds)
+    SDL_Delay(static_cast<Uint32>((MinimumRepaintMicroseconds - elapsedMicroseconds + 999) / 1000));
+  lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+}  // namespace glimdra::sdl

@@ -1,0 +1,172 @@
+#include "game_variables.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include "game/game.h"
+#include "game/maze_rules.h"
+#include "gamedata/levels.h"
+#include "gfx/dissolve.h"
+#include "replay_host.h"
+#include "shell/form.h"
+#include "shell/key_array.h"
+#include "sound/sound.h"
+
+namespace glimdra::replay {
+
+namespace {
+
+bool ParseInteger(const std::string& text, int64_t& value) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const long long parsed = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || end != text.c_str() + text.size()) return false;
+  value = parsed;
+  return true;
+}
+
+bool ParseBoolean(const std::string& text, bool& value) {
+  if (text == "true" || text == "1") {
+    value = true;
+    return true;
+  }
+  if (text == "false" || text == "0") {
+    value = false;
+    return true;
+  }
+  return false;
+}
+
+// One printable and settable variable.
+struct Variable {
+  const char* name;
+  std::function<std::string()> print;
+  std::function<bool(const std::string&)> set;  // empty: read-only
+};
+
+template <typename Int>
+Variable Integer(const char* name, Int& target) {
+  return {name, [&target] { return std::to_string(target); },
+          [&target](const std::string& text) {
+            int64_t value = 0;
+            if (!ParseInteger(text, value)) return false;
+            target = static_cast<Int>(value);
+            return true;
+          }};
+}
+
+Variable Boolean(const char* name, bool& target) {
+  return {name, [&target] { return std::string(target ? "true" : "false"); },
+          [&target](const std::string& text) { return ParseBoolean(text, target); }};
+}
+
+std::vector<Variable> Variables(int64_t tick, ReplayHost& host) {
+  return {
+      {"tick", [tick] { return std::to_string(tick); }, {}},
+      Boolean("Running", GlimdraForm.Running),
+      Integer("GameState", Game.GameState),
+      Boolean("Paused", Game.Paused),
+      Boolean("PracticeMode", Game.PracticeMode),
+      Integer("Score", Game.Score),
+      Integer("LevelStartScore", Game.LevelStartScore),
+      Integer("Lives", Game.Lives),
+      Integer("Saved", Levels.Saved),
+      Integer("LevelNo", Levels.LevelNo),
+      {"LevelName", [] { return JsonString(Levels.LevelName); },
+       [](const std::string& text) {
+         Levels.LevelName = text;
+         return true;
+       }},
+      Integer("FloorStyle", Levels.FloorStyle),
+      Integer("TimeLimit", Levels.TimeLimit),
+      Integer("LevelTicks", Levels.LevelTicks),
+      Integer("AnimTicks", Levels.AnimTicks),
+      Integer("BlinkTicks", Levels.BlinkTicks),
+      Integer("PlayerCol", Hero.PlayerCol),
+      Integer("PlayerRow", Hero.PlayerRow),
+      Integer("TargetCol", Hero.TargetCol),
+      Integer("TargetRow", Hero.TargetRow),
+      Integer("Direction", Hero.Direction),
+      Integer("LastDirection", Hero.LastDirection),
+      Integer("Action", Hero.Action),
+      Integer("ActionStep", Hero.ActionStep),
+      Integer("PlayerFrame", Hero.PlayerFrame),
+      Integer("MenuSel", Game.MenuSel),
+      Integer("CrackLevel", Game.CrackLevel),
+      Integer("NewWinnerRank", Game.NewWinnerRank),
+      Boolean("SoundOn", Sound.SoundOn),
+      Integer("MouseX", Game.MouseX),
+      Integer("MouseY", Game.MouseY),
+      {"DrawTargetIsScreen",
+       [] { return std::string(Game.DrawTarget == &GlimdraForm.Screen ? "true" : "false"); },
+       [](const std::string& text) {
+         bool screen = true;
+         if (!ParseBoolean(text, screen)) return false;
+         Game.DrawTarget = screen ? &GlimdraForm.Screen : &GlimdraForm.EFXScreen;
+         return true;
+       }},
+      Boolean("Terminated", host.terminated),
+      Boolean("Minimised", host.minimised),
+      Integer("repaints", host.repaints),
+      Integer("dissolves", GLEFX.Dissolves),
+      {"keys",
+       [] {
+         std::string list = "[";
+         for (int32_t key = 1; key <= 255; ++key) {
+           if (!IsKeyDown(key)) continue;
+           if (list.size() > 1) list += ',';
+           list += std::to_string(key);
+         }
+         return list + "]";
+       },
+       {}},
+  };
+}
+
+}  // namespace
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char ch : text) {
+    switch (ch) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (ch < 0x20 || ch >= 0x7f) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", ch);
+          out += escaped;
+        } else {
+          out += static_cast<char>(ch);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string StateLine(int64_t tick, const ReplayHost& host) {
+  std::string line = "{";
+  for (const Variable& variable : Variables(tick, const_cast<ReplayHost&>(host))) {
+    if (line.size() > 1) line += ',';
+    line += '"';
+    line += variable.name;
+    line += "\":";
+    line += variable.print();
+  }
+  return line + "}";
+}
+
+bool SetVariable(const std::string& name, const std::string& value, ReplayHost& host) {
+  for (const Variable& variable : Variables(0, host))
+    if (name == variable.name) return variable.set && variable.set(value);
+  return false;
+}
+
+}  // namespace glimdra::replay
