@@ -1,9 +1,11 @@
-// Being written: placeholder so the tree links.
 #include "sound/audio_device.h"
 
 namespace glimdra {
 
 namespace {
+
+// Stands in until a real device is installed, so the game runs silently
+// without a sound card and in every tool that does not care about sound.
 class SilentAudio final : public AudioDevice {
  public:
   void Prepare(int32_t, const std::vector<uint8_t>&) override {}
@@ -12,10 +14,14 @@ class SilentAudio final : public AudioDevice {
   void Stop() override {}
   bool IsPlaying() override { return false; }
 };
+
 SilentAudio silentAudio;
 AudioDevice* installed = &silentAudio;
+
 }  // namespace
+
 AudioDevice& Audio() { return *installed; }
+
 void SetAudioDevice(AudioDevice* device) { installed = device ? device : &silentAudio; }
 
 }  // namespace glimdra

@@ -1,17 +1,131 @@
-// Being written: placeholder so the tree links.
 #include "sound/sound.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include "shell/game_path.h"
+#include "sound/audio_device.h"
 
 namespace glimdra {
 
 SoundUnit Sound;
-void InitSoundUnit() {}
-void LoadSoundBank() {}
-void LoadSoundBankFromMemory(const uint8_t*, size_t) {}
-void FreeSoundBank() {}
-void StopSound() {}
-void PlaySoundOnce(int32_t) {}
-void PlaySoundIfIdle(int32_t) {}
-void PlaySoundLoop(int32_t) {}
-void SetSoundObserver(SoundObserver) {}
+
+namespace {
+
+SoundObserver observer;
+
+void Report(const char* way, int32_t slot) {
+  if (observer) observer(way, slot);
+}
+
+// The stop that the play operations and the bank release make on their own
+// account: it reaches the device but is not a call the game made.
+void SilenceDevice() { Audio().Stop(); }
+
+bool IsPlayable(int32_t slot) {
+  return slot >= 0 && slot < SoundSlotCount && Sound.SoundSlots[static_cast<size_t>(slot)].Size > 0;
+}
+
+int32_t ReadSize(const uint8_t* at) {
+  const uint32_t raw = static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
+                       static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24;
+  int32_t size;
+  std::memcpy(&size, &raw, sizeof size);
+  return size;
+}
+
+// Fills the slots from the records, one record a slot, into empty slots.
+void ReadRecords(const uint8_t* data, size_t size) {
+  size_t at = 0;
+  for (int32_t k = 0; k < SoundSlotCount; ++k) {
+    if (size - at < 4) break;
+    const int32_t length = ReadSize(data + at);
+    at += 4;
+    // A negative size can only come from a damaged bank: it ends the bank.
+    if (length < 0) break;
+    // Checked before anything is allocated, so a damaged size field cannot
+    // ask for more memory than the file holds.
+    if (static_cast<size_t>(length) > size - at) break;
+    if (length == 0) continue;
+    TSoundSlot& slot = Sound.SoundSlots[static_cast<size_t>(k)];
+    slot.Block.assign(data + at, data + at + length);
+    slot.Size = length;
+    at += static_cast<size_t>(length);
+    Audio().Prepare(k, slot.Block);
+  }
+}
+
+}  // namespace
+
+void InitSoundUnit() {
+  for (TSoundSlot& slot : Sound.SoundSlots) slot = TSoundSlot{};
+  LoadSoundBank();
+}
+
+void LoadSoundBank() {
+  FreeSoundBank();
+  std::ifstream in(ResolveGamePath("data/one.sf"), std::ios::binary);
+  if (!in) return;
+  // A drive that fails half-way simply ends the bank where the bytes end.
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ReadRecords(bytes.data(), bytes.size());
+}
+
+void LoadSoundBankFromMemory(const uint8_t* data, size_t size) {
+  FreeSoundBank();
+  if (data) ReadRecords(data, size);
+}
+
+void FreeSoundBank() {
+  // The device may still be reading a block; it lets go of it first.
+  SilenceDevice();
+  for (int32_t k = 0; k < SoundSlotCount; ++k) {
+    TSoundSlot& slot = Sound.SoundSlots[static_cast<size_t>(k)];
+    if (slot.Size > 0) Audio().Forget(k);
+    slot = TSoundSlot{};
+  }
+}
+
+void StopSound() {
+  Report("stop", -1);
+  SilenceDevice();
+}
+
+void PlaySoundOnce(int32_t slot) {
+  Report("once", slot);
+  if (!Sound.SoundOn) {
+    SilenceDevice();
+    return;
+  }
+  if (!IsPlayable(slot)) return;
+  SilenceDevice();
+  Audio().Start(slot, false);
+}
+
+void PlaySoundIfIdle(int32_t slot) {
+  Report("ifidle", slot);
+  if (!Sound.SoundOn) {
+    SilenceDevice();
+    return;
+  }
+  if (!IsPlayable(slot)) return;
+  if (Audio().IsPlaying()) return;
+  Audio().Start(slot, false);
+}
+
+void PlaySoundLoop(int32_t slot) {
+  Report("loop", slot);
+  if (!Sound.SoundOn) {
+    SilenceDevice();
+    return;
+  }
+  if (!IsPlayable(slot)) return;
+  SilenceDevice();
+  Audio().Start(slot, true);
+}
+
+void SetSoundObserver(SoundObserver newObserver) { observer = std::move(newObserver); }
 
 }  // namespace glimdra

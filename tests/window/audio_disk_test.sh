@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The menu music reaches a real audio device once sound is switched on.
+#
+#   tests/window/audio_disk_test.sh BUILD_DIR
+#
+# Runs BUILD_DIR/glimdra under Xvfb with SDL's disk audio driver, which
+# writes every mixed sample to a file. With no settings file the game starts
+# with sound off, so everything up to the sound switch must be silence; the
+# first click opens the menu, a click on "Sound off" switches sound on and
+# starts the menu tune, which must then fill the file with real samples.
+set -euo pipefail
+
+build="${1:-${GLIMDRA_BUILD_DIR:-}}"
+if [[ -z "$build" || ! -x "$build/glimdra" ]]; then
+  echo "audio_disk_test: no program at '$build/glimdra'" >&2
+  exit 1
+fi
+build="$(cd "$build" && pwd)"
+if [[ -z "${DISPLAY:-}" ]]; then
+  exec xvfb-run -a "$0" "$build"
+fi
+
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cp -r "$build/DATA" "$work/DATA"
+find "$work/DATA" -maxdepth 1 -iname 'one.cfg' -delete  # sound off, as on a first run
+raw="$work/audio.raw"
+cd "$work"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" "$build/glimdra" >"$work/out.log" 2>&1 &
+pid=$!
+
+window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)"
+if [[ -z "$window" ]]; then
+  echo "audio_disk_test: the game's window did not appear" >&2
+  exit 1
+fi
+
+# Largest absolute 16-bit sample of the file from byte OFFSET on.
+peak_from() {
+  od -An -v -t d2 -w2 -j "$1" "$raw" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'
+}
+
+sleep 1
+xdotool mousemove --window "$window" 320 200 click 1  # leaves the title: the menu opens
+sleep 2                                               # the dissolve
+silentBytes="$(stat -c %s "$raw")"
+xdotool mousemove --window "$window" 320 265  # hover "Sound off"
+sleep 0.3
+xdotool click 1  # a click is the space key: sound on, menu tune from the start
+sleep 2
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""
+
+total="$(stat -c %s "$raw")"
+before="$(head -c "$silentBytes" "$raw" | od -An -v -t d2 -w2 | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }')"
+after="$(peak_from "$silentBytes")"
+echo "audio_disk_test: $silentBytes bytes before the switch (peak $before), $((total - silentBytes)) after (peak $after)"
+if ((total - silentBytes < 22050)); then
+  echo "audio_disk_test: the device received almost nothing after the switch" >&2
+  exit 1
+fi
+if ((before > 64)); then
+  echo "audio_disk_test: sound was heard while sound was off" >&2
+  exit 1
+fi
+if ((after < 3000)); then
+  echo "audio_disk_test: the menu tune did not reach the device" >&2
+  exit 1
+fi
