@@ -35,6 +35,10 @@ std::array<uint8_t, 256> InverseOf(const std::array<uint8_t, 256>& permutation);
 // its count, as the run-aware copies expect.
 void MarkTransparentRuns(Surface& picture);
 
+// Turns the stored values of a coded picture back into palette indices,
+// stepping over run marks: what the coded loader does once after reading.
+void UndoColourShuffle(Surface& picture);
+
 // A whole sheet file: BMP then the 20-byte trailer. A coded file gets run
 // marks and the shuffle; `strip` holds true palette indices, never 255.
 std::vector<uint8_t> EncodeSheetFile(const Surface& strip, const SheetTrailer& trailer, bool coded);

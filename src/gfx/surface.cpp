@@ -21,14 +21,34 @@ struct CopySpan {
 
 CopySpan ClipCopy(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, const Surface& dst,
                   int32_t dx, int32_t dy) {
-  CopySpan s{sx, sy, AtLeastOne(w), AtLeastOne(h), dx, dy};
-  const int32_t left = std::max({0, -s.sx, -s.dx});
-  const int32_t top = std::max({0, -s.sy, -s.dy});
-  s.sx += left, s.dx += left, s.w -= left;
-  s.sy += top, s.dy += top, s.h -= top;
-  s.w = std::min({s.w, src.Width - s.sx, dst.Width - s.dx});
-  s.h = std::min({s.h, src.Height - s.sy, dst.Height - s.dy});
-  return s;
+  // Worked in 64 bits so that no coordinate near the ends of the 32-bit range
+  // can overflow on the way.
+  int64_t x0 = sx, y0 = sy, tx = dx, ty = dy, ww = AtLeastOne(w), hh = AtLeastOne(h);
+  const int64_t left = std::max<int64_t>({0, -x0, -tx});
+  const int64_t top = std::max<int64_t>({0, -y0, -ty});
+  x0 += left, tx += left, ww -= left;
+  y0 += top, ty += top, hh -= top;
+  ww = std::min<int64_t>({ww, src.Width - x0, dst.Width - tx});
+  hh = std::min<int64_t>({hh, src.Height - y0, dst.Height - ty});
+  if (ww <= 0 || hh <= 0) return CopySpan{0, 0, 0, 0, 0, 0};
+  return CopySpan{static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(ww),
+                  static_cast<int32_t>(hh), static_cast<int32_t>(tx), static_cast<int32_t>(ty)};
+}
+
+// The part of a rectangle that lies on the surface, as [x0, x1) x [y0, y1).
+struct Area {
+  int32_t x0, y0, x1, y1;
+};
+
+Area ClipArea(const Surface& surface, int32_t x, int32_t y, int32_t w, int32_t h) {
+  const int64_t right = static_cast<int64_t>(x) + AtLeastOne(w);
+  const int64_t bottom = static_cast<int64_t>(y) + AtLeastOne(h);
+  Area a;
+  a.x0 = std::clamp(x, 0, surface.Width);
+  a.y0 = std::clamp(y, 0, surface.Height);
+  a.x1 = static_cast<int32_t>(std::max<int64_t>(a.x0, std::min<int64_t>(right, surface.Width)));
+  a.y1 = static_cast<int32_t>(std::max<int64_t>(a.y0, std::min<int64_t>(bottom, surface.Height)));
+  return a;
 }
 
 template <typename WritePixel>
@@ -71,31 +91,29 @@ uint8_t PeekPixel(const Surface& surface, int32_t x, int32_t y) {
 }
 
 void FillBlock(Surface& surface, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour) {
-  w = AtLeastOne(w);
-  h = AtLeastOne(h);
-  const int32_t x0 = std::max(x, 0), x1 = std::min(x + w, surface.Width);
-  const int32_t y0 = std::max(y, 0), y1 = std::min(y + h, surface.Height);
-  for (int32_t row = y0; row < y1; ++row) std::fill(surface.Row(row) + x0, surface.Row(row) + std::max(x0, x1), colour);
+  const Area a = ClipArea(surface, x, y, w, h);
+  for (int32_t row = a.y0; row < a.y1; ++row)
+    std::fill(surface.Row(row) + a.x0, surface.Row(row) + a.x1, colour);
 }
 
 void OutlineBlock(Surface& surface, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour) {
-  w = AtLeastOne(w);
-  h = AtLeastOne(h);
-  for (int32_t row = y; row < y + h; ++row) {
-    if (row == y || row == y + h - 1) {
-      FillBlock(surface, x, row, w, 1, colour);
+  const int64_t last = static_cast<int64_t>(y) + AtLeastOne(h) - 1;
+  const int64_t right = static_cast<int64_t>(x) + AtLeastOne(w) - 1;
+  const Area a = ClipArea(surface, x, y, w, h);
+  for (int32_t row = a.y0; row < a.y1; ++row) {
+    if (row == y || row == last) {
+      std::fill(surface.Row(row) + a.x0, surface.Row(row) + a.x1, colour);
     } else {
-      PutPixel(surface, x, row, colour);
-      PutPixel(surface, x + w - 1, row, colour);
+      if (x >= 0 && x < surface.Width) surface.Row(row)[x] = colour;
+      if (right >= 0 && right < surface.Width) surface.Row(row)[right] = colour;
     }
   }
 }
 
 void ClearChecker(Surface& surface, int32_t x, int32_t y, int32_t w, int32_t h) {
-  w = AtLeastOne(w);
-  h = AtLeastOne(h);
-  for (int32_t row = std::max(y, 0); row < std::min(y + h, surface.Height); ++row)
-    for (int32_t col = std::max(x, 0); col < std::min(x + w, surface.Width); ++col)
+  const Area a = ClipArea(surface, x, y, w, h);
+  for (int32_t row = a.y0; row < a.y1; ++row)
+    for (int32_t col = a.x0; col < a.x1; ++col)
       if (!IsEven(col, row)) surface.Row(row)[col] = 0;
 }
 
@@ -106,8 +124,8 @@ void CopyBlock(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
   for (int32_t j = 0; j < s.h; ++j) std::copy_n(src.Row(s.sy + j) + s.sx, s.w, dst.Row(s.dy + j) + s.dx);
 }
 
-void CopyBlockKeyed(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface& dst, int32_t dx,
-                    int32_t dy) {
+void CopyBlockKeyed(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface& dst,
+                    int32_t dx, int32_t dy) {
   CopyWith(src, sx, sy, w, h, dst, dx, dy, [](uint8_t& d, uint8_t s, int32_t, int32_t) {
     if (s != 0) d = s;
   });
@@ -137,8 +155,8 @@ void CopyBlockKeyedOdd(const Surface& src, int32_t sx, int32_t sy, int32_t w, in
   });
 }
 
-void EraseBlockEven(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface& dst, int32_t dx,
-                    int32_t dy) {
+void EraseBlockEven(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface& dst,
+                    int32_t dx, int32_t dy) {
   CopyParity(src, sx, sy, w, h, dst, dx, dy, true, [](uint8_t& d, uint8_t s) {
     if (s != 0) d = 0;
   });

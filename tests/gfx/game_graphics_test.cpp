@@ -1,0 +1,150 @@
+// The game's asset set: load order, modes, missing files and release.
+#include "gfx/game_graphics.h"
+
+#include <gtest/gtest.h>
+
+#include "gfx/sheet_codec.h"
+#include "sound/audio_device.h"
+#include "sound/sound.h"
+#include "support/test_support.h"
+
+namespace glimdra {
+namespace {
+
+struct AssetFile {
+  const char* path;
+  TAnimBitmap* sheet;
+  bool coded;
+};
+
+std::vector<AssetFile> SheetFiles() {
+  GGraphUnit& g = GGraph;
+  return {{"DATA/fr_up3.cnz", &g.fr_up3, true},
+          {"DATA/fr_dn2.cnz", &g.fr_dn2, true},
+          {"DATA/fr_lf2.cnz", &g.fr_lf2, true},
+          {"DATA/fr_rt2.cnz", &g.fr_rt2, true},
+          {"DATA/Field9.bg", &g.Field9, false},
+          {"DATA/Menu_BG7.bg", &g.Menu_BG7, false},
+          {"DATA/Menu_BA7.bg", &g.Menu_BA7, false},
+          {"DATA/fm6.cnz", &g.fm6, true},
+          {"DATA/Keybrd2.cnz", &g.Keybrd2, true},
+          {"DATA/FldKbrd2.cnz", &g.FldKbrd2, true},
+          {"DATA/Treas10.cnz", &g.Treas10, true},
+          {"DATA/Treas11r.cnz", &g.Treas11r, true},
+          {"DATA/cbw.cnz", &g.cbw, true},
+          {"DATA/CBXXX.cnz", &g.CBXXX, true},
+          {"DATA/CBXXXS.cnz", &g.CBXXXS, true},
+          {"DATA/sh.cnz", &g.sh, true},
+          {"DATA/brk09.cnz", &g.brk09, true},
+          {"DATA/Heart.cnz", &g.Heart, true},
+          {"DATA/Clsm.cnz", &g.Clsm, true},
+          {"DATA/Key.cnz", &g.Key, true},
+          {"DATA/FNT6MWB.cnz", &g.FNT6MWB.Glyphs, true},
+          {"DATA/FNT6SWBB.cnz", &g.FNT6SWBB.Glyphs, true},
+          {"DATA/FNT6SWB.cnz", &g.FNT6SWB.Glyphs, true},
+          {"DATA/FNT6SGB.cnz", &g.FNT6SGB.Glyphs, true},
+          {"DATA/FNT6SRB.cnz", &g.FNT6SRB.Glyphs, true},
+          {"DATA/FNT6SYB.cnz", &g.FNT6SYB.Glyphs, true},
+          {"DATA/FNT6SCB.cnz", &g.FNT6SCB.Glyphs, true}};
+}
+
+class GameGraphicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::ResetAllModules(); }
+  void TearDown() override { testing::ResetAllModules(); }
+
+  // Writes every file but `skip`, each with a different OffsetY (its row).
+  void WriteFiles(const std::string& skip) {
+    const std::vector<AssetFile> files = SheetFiles();
+    for (size_t i = 0; i < files.size(); ++i) {
+      if (files[i].path == skip) continue;
+      Surface strip(4, 6);
+      std::fill(strip.Pixels.begin(), strip.Pixels.end(), static_cast<uint8_t>(1 + i));
+      ASSERT_TRUE(
+          WriteSheetFile(files[i].path, strip, {2, 4, 3, 0, static_cast<int32_t>(10 + i)}, files[i].coded));
+    }
+  }
+  testing::TempFolder folder_;
+};
+
+TEST_F(GameGraphicsTest, LoadsEverySheetAndFontWithItsMode) {
+  WriteFiles("");
+  LoadGameGraphics();
+  const std::vector<AssetFile> files = SheetFiles();
+  for (size_t i = 0; i < files.size(); ++i) {
+    const TAnimBitmap& sheet = *files[i].sheet;
+    EXPECT_TRUE(sheet.Loaded) << files[i].path;
+    EXPECT_EQ(sheet.RunSkip, files[i].coded) << files[i].path;
+    const uint16_t mode = &sheet == &GGraph.sh ? ModeHalfTone : files[i].coded ? ModeKeyed : ModePlain;
+    EXPECT_EQ(sheet.Mode, mode) << files[i].path;
+    // Each file's own picture, so no two records were swapped.
+    EXPECT_EQ(sheet.Picture->Row(0)[0], 1 + i) << files[i].path;
+    const int32_t offsetY = static_cast<int32_t>(10 + i) - (&sheet == &GGraph.sh ? 2 : 0);
+    EXPECT_EQ(sheet.OffsetY, offsetY) << files[i].path;
+  }
+}
+
+TEST_F(GameGraphicsTest, MissingFileLeavesOnlyThatSheetUnloaded) {
+  for (const char* missing : {"DATA/cbw.cnz", "DATA/Field9.bg", "DATA/sh.cnz", "DATA/FNT6MWB.cnz"}) {
+    testing::ResetAllModules();
+    testing::TempFolder folder;
+    WriteFiles(missing);
+    LoadGameGraphics();
+    for (const AssetFile& file : SheetFiles()) {
+      EXPECT_EQ(file.sheet->Loaded, file.path != std::string(missing)) << file.path << " without " << missing;
+      const uint16_t mode = file.sheet == &GGraph.sh ? ModeHalfTone : file.coded ? ModeKeyed : ModePlain;
+      EXPECT_EQ(file.sheet->Mode, mode) << file.path << " without " << missing;
+    }
+  }
+  // sh missing: its offset is still lowered from zero.
+  EXPECT_EQ(GGraph.FNT6MWB.Glyphs.Loaded, false);
+  testing::ResetAllModules();
+  testing::TempFolder folder;
+  WriteFiles("DATA/sh.cnz");
+  LoadGameGraphics();
+  EXPECT_EQ(GGraph.sh.OffsetY, -2);
+}
+
+TEST_F(GameGraphicsTest, ShadowSheetOffsetLoweredByTwo) {
+  Surface strip(4, 6);
+  std::fill(strip.Pixels.begin(), strip.Pixels.end(), 5);
+  ASSERT_TRUE(WriteSheetFile("DATA/sh.cnz", strip, {2, 4, 3, 7, 10}, true));
+  LoadGameGraphics();
+  EXPECT_TRUE(GGraph.sh.Loaded);
+  EXPECT_EQ(GGraph.sh.OffsetY, 8);
+  EXPECT_EQ(GGraph.sh.OffsetX, 7);
+}
+
+// Notes whether the sheets were still loaded when the sound bank was freed.
+class OrderAudio final : public AudioDevice {
+ public:
+  void Prepare(int32_t, const std::vector<uint8_t>&) override {}
+  void Forget(int32_t) override {
+    sheetsLoadedAtForget.push_back(GGraph.cbw.Loaded && GGraph.FNT6SCB.Glyphs.Loaded);
+  }
+  void Start(int32_t, bool) override {}
+  void Stop() override {}
+  bool IsPlaying() override { return false; }
+  std::vector<bool> sheetsLoadedAtForget;
+};
+
+TEST_F(GameGraphicsTest, ReleaseFreesTheSoundBankFirstThenEverything) {
+  WriteFiles("");
+  OrderAudio audio;
+  SetAudioDevice(&audio);
+  const std::vector<uint8_t> bank = {4, 0, 0, 0, 'R', 'I', 'F', 'F'};
+  LoadSoundBankFromMemory(bank.data(), bank.size());
+  ASSERT_EQ(Sound.SoundSlots[0].Size, 4);
+  LoadGameGraphics();
+  ReleaseGameAssets();
+  EXPECT_EQ(audio.sheetsLoadedAtForget, std::vector<bool>{true});
+  EXPECT_EQ(Sound.SoundSlots[0].Size, 0);
+  for (const AssetFile& file : SheetFiles()) {
+    EXPECT_FALSE(file.sheet->Loaded) << file.path;
+    EXPECT_EQ(file.sheet->Picture, nullptr) << file.path;
+  }
+  SetAudioDevice(nullptr);
+}
+
+}  // namespace
+}  // namespace glimdra
