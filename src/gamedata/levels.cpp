@@ -1,10 +1,213 @@
-// Being written: placeholder so the tree links.
+// The nine built-in mazes, kept as text so that a level can be read and
+// changed by eye: two characters per cell, floor kind then item.
 #include "gamedata/levels.h"
 
 namespace glimdra {
 
 LevelsUnit Levels;
-const char* const LevelTable[LevelTableSize] = {};
-void LoadLevel() {}
+
+// For level L: entry 12(L - 1) is its name, the next its parameters
+// ("S TT": floor style digit, a space, the time limit in seconds), then its
+// ten rows of exactly 20 characters.
+const char* const LevelTable[LevelTableSize] = {
+    // Level 1
+    "Start",
+    "0 30",
+    "  R1  R2  R1  R2  R1",
+    "R2  S   O   S   O   ",
+    "  O   I   H   I   R2",
+    "R1  H           S   ",
+    "  S     EhL   H   R1",
+    "R2  I   R Rb    O   ",
+    "  O           I   R2",
+    "R1  H   I   H   S   ",
+    "  S   O   S   O   R1",
+    "R2  R1  R2  R1  R2  ",
+    // Level 2
+    "Bridge",
+    "0 30",
+    "Rb                Rc",
+    "R R R   R2R2R R   R ",
+    "R1  R   R2R2  R   R ",
+    "R   R   R2R2  R   R ",
+    "R1  R   R2R2  R   R ",
+    "R   R   R2R2  R   R ",
+    "R1  R   R2R2  R   R ",
+    "R   R   R2R2  R   Rh",
+    "R1  R R R2R2  R R R ",
+    "Rc                E ",
+    // Level 3
+    "80 days",
+    "0 30",
+    "RbL1J1Eh        L   ",
+    "L                   ",
+    "                    ",
+    "                    ",
+    "                    ",
+    "                    ",
+    "                    ",
+    "                    ",
+    "                  L ",
+    "  L                 ",
+    // Level 4
+    "time to jump",
+    "0 30",
+    "                R Eh",
+    "            H   R R ",
+    "                    ",
+    "        J   J   J   ",
+    "                    ",
+    "    H   J   H       ",
+    "                    ",
+    "J   J   J           ",
+    "                    ",
+    "Jb  H               ",
+    // Level 5
+    "Dark Room",
+    "0 15",
+    "I I I I I I I I I I ",
+    "I                 I ",
+    "I   I I I I I I   I ",
+    "I   I         I   I ",
+    "I   I I I I   I   I ",
+    "I         I   I   I ",
+    "I         I   I   I ",
+    "I   E2I I I   I   I ",
+    "I             I   R2",
+    "I I I I I I I I   Rb",
+    // Level 6
+    "Sea snake",
+    "2 15",
+    "R2H H H H H H H H H2",
+    "H                 H ",
+    "H   H1H1H1H1H H   H ",
+    "H   H1        H   H ",
+    "H   H1  E Rh  H   H ",
+    "H   H1H H L   H   H ",
+    "H             H   H ",
+    "H H H H H H H H   H ",
+    "                  H ",
+    "RbH H H H H H H H R2",
+    // Level 7
+    "Hidden Way",
+    "3 15",
+    "H L   I I I     I J ",
+    "I I       I   I I   ",
+    "  I J J   I I I   L ",
+    "J   I         I H   ",
+    "  I I H RbI G IkJ L ",
+    "H   Ic    I         ",
+    "    J I H I   H J J ",
+    "L     I     G G     ",
+    "H I   I     G     Jh",
+    "H I I J   J E   I I ",
+    // Level 8
+    "Wheaty",
+    "0 30",
+    "Jh  L             Ep",
+    "R1                Hc",
+    "R2  R R R   L HcJ   ",
+    "J1  I   H       R   ",
+    "R2  I   H   Gk  Gk  ",
+    "J1  I   H           ",
+    "R2  I   H       J   ",
+    "R1  I   B BkB   R   ",
+    "J2  I   H    hS R Rb",
+    "R R R   R R   S F   ",
+    // Level 9
+    "Magic Room",
+    "3 30",
+    "ObR R2R R2R R2R R2O ",
+    "R2                R ",
+    "R   O R1R R1Rc    R2",
+    "R2  R1        R   R ",
+    "R   R   EhR1  R1  R2",
+    "R2  R1  R1O2  R   R ",
+    "R   R         R1  R2",
+    "R2    RcR1R R1O   R ",
+    "R                 R2",
+    "O R2R R2R R2R R2R O ",
+
+    "END",
+};
+
+namespace {
+
+int32_t FloorKindOf(char ch) {
+  switch (ch) {
+    case 'R':
+      return 1;
+    case 'J':
+      return 2;
+    case 'L':
+      return 3;
+    case 'F':
+      return 4;
+    case 'S':
+      return 5;
+    case 'O':
+      return 6;
+    case 'H':
+      return 7;
+    case 'I':
+      return 8;
+    case 'G':
+      return 9;
+    case 'B':
+      return 10;
+    case 'E':
+      return 11;
+    default:
+      return 0;
+  }
+}
+
+// Friends beyond the ninth are not placed: there are only nine to rescue.
+int32_t ItemKindOf(char ch, int32_t saved) {
+  switch (ch) {
+    case 'h':
+      return 1;
+    case 'k':
+      return 2;
+    case 'c':
+      return 3;
+    case 'p':
+      return saved < 9 ? 4 : 0;
+    case '1':
+      return 5;
+    case '2':
+      return 6;
+    default:
+      return 0;
+  }
+}
+
+int32_t Digit(char ch) { return ch - '0'; }
+
+}  // namespace
+
+void LoadLevel() {
+  if (Levels.LevelNo > LevelCount) Levels.LevelNo = LevelCount;
+  if (Levels.LevelNo < 1) Levels.LevelNo = 1;
+  const int32_t base = 12 * (Levels.LevelNo - 1);
+  Levels.LevelName = LevelTable[base];
+  const char* params = LevelTable[base + 1];
+  Levels.FloorStyle = Digit(params[0]);
+  Levels.TimeLimit = 10 * Digit(params[2]) + Digit(params[3]);
+  for (int32_t c = 1; c <= MazeSize; ++c) {
+    for (int32_t r = 1; r <= MazeSize; ++r) {
+      const char* row = LevelTable[base + 1 + r];
+      const char floorCh = row[2 * c - 2];
+      const char itemCh = row[2 * c - 1];
+      Levels.Floor(c, r) = FloorKindOf(floorCh);
+      Levels.Items(c, r) = ItemKindOf(itemCh, Levels.Saved);
+      if (itemCh == 'b') {
+        Levels.StartCol = c;
+        Levels.StartRow = r;
+      }
+    }
+  }
+  Levels.LevelTicks = 0;
+}
 
 }  // namespace glimdra
