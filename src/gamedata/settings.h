@@ -2,6 +2,7 @@
 // the sound switch, bound to this machine and folder by a tag.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,11 @@ std::string DecodeName(const std::string& stored);
 std::string BuildMachineTag();
 
 void ReadSettings();
+// The reading part of ReadSettings, for a file image already in memory:
+// fills the table and SoundOn from a valid image, otherwise sets the defaults
+// with sound off. Returns whether the image was accepted. Neither sorts nor
+// writes.
+bool LoadSettingsImage(const uint8_t* data, size_t size);
 void WriteSettings();
 int32_t InsertWinner();
 void SetDefaultWinners();

@@ -1,0 +1,167 @@
+// Reading and writing "DATA\one.cfg": ten name records, ten scores, the
+// sound switch and the machine tag, 636 bytes in all.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "gamedata/settings.h"
+#include "shell/game_path.h"
+#include "shell/random.h"
+#include "sound/sound.h"
+
+namespace glimdra {
+
+namespace {
+
+constexpr size_t NameRecordSize = 30;
+constexpr size_t TagRecordSize = 255;
+constexpr size_t ScoresOffset = WinnerEntries * NameRecordSize;   // 300
+constexpr size_t SoundOffset = ScoresOffset + WinnerEntries * 8;  // 380
+constexpr size_t TagOffset = SoundOffset + 1;                     // 381
+constexpr size_t MaxStoredNameLength = 15;
+constexpr size_t NameFieldLength = 80;
+constexpr size_t MaxTagLength = 250;
+
+static_assert(TagOffset + TagRecordSize == static_cast<size_t>(SettingsFileSize), "file layout");
+
+// Every record is cut from this buffer: a length byte and 255 characters.
+// What lies after a text's end is whatever the buffer held before, the random
+// filler or the tail of a longer text put in earlier.
+using WorkBuffer = std::array<uint8_t, 256>;
+
+void FillWithRandomLetters(WorkBuffer& buffer) {
+  for (size_t i = 1; i < buffer.size(); ++i) buffer[i] = static_cast<uint8_t>(NameAlphabet[Random(20)]);
+}
+
+void PutText(WorkBuffer& buffer, const std::string& text, size_t maxLength) {
+  const size_t length = std::min(text.size(), maxLength);
+  buffer[0] = static_cast<uint8_t>(length);
+  for (size_t i = 0; i < length; ++i) buffer[i + 1] = static_cast<uint8_t>(text[i]);
+}
+
+std::string TakeText(const uint8_t* record, size_t length) {
+  return std::string(reinterpret_cast<const char*>(record + 1), length);
+}
+
+void PutScore(std::vector<uint8_t>& image, size_t offset, int64_t score) {
+  const uint64_t bits = static_cast<uint64_t>(score);
+  for (size_t k = 0; k < 8; ++k) image[offset + k] = static_cast<uint8_t>(bits >> (8 * k));
+}
+
+int64_t TakeScore(const uint8_t* bytes) {
+  uint64_t bits = 0;
+  for (size_t k = 0; k < 8; ++k) bits |= static_cast<uint64_t>(bytes[k]) << (8 * k);
+  return static_cast<int64_t>(bits);
+}
+
+// The bytes of the file as the game has always laid them out.
+std::vector<uint8_t> ComposeSettingsImage() {
+  WorkBuffer buffer{};
+  FillWithRandomLetters(buffer);
+  std::vector<uint8_t> image(SettingsFileSize);
+  for (int32_t i = 1; i <= WinnerEntries; ++i) {
+    PutText(buffer, EncodeName(Settings.WinnersTable[i].Name), NameFieldLength);
+    std::copy(buffer.begin(), buffer.begin() + NameRecordSize, image.begin() + (i - 1) * NameRecordSize);
+  }
+  for (int32_t i = 1; i <= WinnerEntries; ++i) {
+    PutScore(image, ScoresOffset + static_cast<size_t>(i - 1) * 8, Settings.WinnersTable[i].Score);
+  }
+  image[SoundOffset] = Sound.SoundOn ? 1 : 0;
+  PutText(buffer, BuildMachineTag(), MaxTagLength);
+  std::copy(buffer.begin(), buffer.begin() + TagRecordSize, image.begin() + TagOffset);
+  return image;
+}
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Files get the permissions an ordinary create would give them.
+mode_t CreateMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+// The new table goes to a temporary file beside the old one, which is then
+// renamed over it: a crash or a full disk can never leave a half-written
+// table behind, only the old file or the new one.
+void ReplaceFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::string temporary = path + ".tmp-XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) return;
+  bool ok = fchmod(fd, CreateMode()) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  ok = (close(fd) == 0) && ok;
+  if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) unlink(temporary.c_str());
+}
+
+}  // namespace
+
+bool LoadSettingsImage(const uint8_t* data, size_t size) {
+  std::array<TWinner, WinnerEntries + 1> table;
+  bool valid = size >= static_cast<size_t>(SettingsFileSize);
+  for (int32_t i = 1; valid && i <= WinnerEntries; ++i) {
+    const uint8_t* record = data + static_cast<size_t>(i - 1) * NameRecordSize;
+    if (record[0] > MaxStoredNameLength) {
+      valid = false;
+    } else {
+      table[i].Name = TakeText(record, record[0]);
+    }
+  }
+  if (valid) {
+    for (int32_t i = 1; i <= WinnerEntries; ++i) {
+      table[i].Score = TakeScore(data + ScoresOffset + static_cast<size_t>(i - 1) * 8);
+    }
+    const uint8_t* tag = data + TagOffset;
+    // The stored length may run past the record (up to 255); it then cannot
+    // equal a tag of at most 250 characters anyway.
+    const size_t tagLength = std::min<size_t>(tag[0], TagRecordSize - 1);
+    valid = tag[0] == tagLength && TakeText(tag, tagLength) == BuildMachineTag();
+  }
+  if (!valid) {
+    Sound.SoundOn = false;
+    SetDefaultWinners();
+    return false;
+  }
+  Sound.SoundOn = data[SoundOffset] != 0;
+  for (int32_t i = 1; i <= WinnerEntries; ++i) {
+    Settings.WinnersTable[i].Name = DecodeName(table[i].Name);
+    Settings.WinnersTable[i].Score = table[i].Score;
+  }
+  return true;
+}
+
+void ReadSettings() {
+  std::vector<uint8_t> bytes(SettingsFileSize);
+  size_t got = 0;
+  const std::string path = ResolveGamePath(SettingsFileName);
+  std::ifstream in(path, std::ios::binary);
+  if (!path.empty() && in) {
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    got = static_cast<size_t>(in.gcount());
+  }
+  LoadSettingsImage(bytes.data(), got);
+  InsertWinner();
+}
+
+void WriteSettings() {
+  // The filler is drawn before the file is opened, whether or not it opens:
+  // the shared generator advances the same way on every machine.
+  const std::vector<uint8_t> image = ComposeSettingsImage();
+  const std::string path = ResolveGamePath(SettingsFileName);
+  if (path.empty()) return;
+  ReplaceFileAtomically(path, image);
+}
+
+}  // namespace glimdra

@@ -1,0 +1,355 @@
+// The settings and winners file: defaults, reading back, the machine binding,
+// damaged files, the record layout, InsertWinner and failed writes.
+#include "gamedata/settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "gamedata/machine_facts.h"
+#include "shell/random.h"
+#include "sound/sound.h"
+#include "support/test_support.h"
+
+namespace glimdra {
+namespace {
+
+namespace fs = std::filesystem;
+
+MachineFacts FactsOf(const std::string& host, const std::string& folder) {
+  MachineFacts facts;
+  facts.PageSize = 4096;
+  facts.Processors = 2;
+  facts.HaveSystem = true;
+  facts.SystemName = "Linux";
+  facts.Release = "6.1";
+  facts.Version = "#1";
+  facts.Machine = "x86_64";
+  facts.HaveHostName = true;
+  facts.HostName = host;
+  facts.RootSize = 1000000;
+  facts.CurrentSize = 2000000;
+  facts.CurrentDirectory = folder;
+  return facts;
+}
+
+std::vector<uint8_t> ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::ResetAllModules();
+    fs::create_directory("DATA");
+    UseFacts(FactsOf("bubbles", "/games/glimdra"));
+  }
+  void TearDown() override { testing::ResetAllModules(); }
+
+  static void UseFacts(const MachineFacts& facts) {
+    SetMachineFactsSource([facts] { return facts; });
+  }
+  // A later start of the program: memory back to zero, the file kept.
+  static void Restart() {
+    Settings = SettingsUnit{};
+    Sound.SoundOn = false;
+    ReadSettings();
+  }
+  static fs::path FilePath() { return fs::path("DATA") / "one.cfg"; }
+  // A valid file of the default table with sound on.
+  void WriteValidFile() {
+    SetDefaultWinners();
+    Settings.WinnersTable[10].Name = "";
+    Sound.SoundOn = true;
+    WriteSettings();
+  }
+
+  testing::TempFolder folder_;
+};
+
+void ExpectDefaults() {
+  const int64_t scores[9] = {100000, 90000, 80000, 70000, 60000, 50000, 40000, 30000, 20000};
+  for (int32_t i = 1; i <= 9; ++i) {
+    EXPECT_EQ(Settings.WinnersTable[i].Score, scores[i - 1]) << "entry " << i;
+    EXPECT_FALSE(Settings.WinnersTable[i].Name.empty());
+    EXPECT_LE(Settings.WinnersTable[i].Name.size(), 15u);
+  }
+  EXPECT_EQ(Settings.WinnersTable[10].Name, "");
+  EXPECT_EQ(Settings.WinnersTable[10].Score, 10000);
+  EXPECT_FALSE(Sound.SoundOn);
+}
+
+TEST_F(SettingsFileTest, FirstStartWithoutFileUsesDefaultsAndWritesThem) {
+  Sound.SoundOn = true;
+  ReadSettings();
+  ExpectDefaults();
+  EXPECT_EQ(Settings.LastWinnerName, "");
+  EXPECT_EQ(fs::file_size(FilePath()), 636u);
+}
+
+TEST_F(SettingsFileTest, SecondStartReadsTableBackWithNamesInLowerCase) {
+  ReadSettings();
+  Settings.WinnersTable[3].Name = "JOHN 2";
+  Settings.WinnersTable[3].Score = -5;  // out of order: the start-up sort moves it
+  Settings.WinnersTable[10].Name = "Zed";
+  Sound.SoundOn = true;
+  WriteSettings();
+  const std::string second = Settings.WinnersTable[2].Name;
+
+  Restart();
+  EXPECT_TRUE(Sound.SoundOn);
+  EXPECT_EQ(Settings.WinnersTable[2].Name, DecodeName(EncodeName(second)));
+  EXPECT_EQ(Settings.WinnersTable[3].Score, 70000);
+  // -5 sank below 10000 of entry 10; entry 10 keeps the last winner's name.
+  EXPECT_EQ(Settings.WinnersTable[10].Score, -5);
+  EXPECT_EQ(Settings.WinnersTable[10].Name, "zed");
+  EXPECT_EQ(Settings.WinnersTable[9].Name, "zed");
+  EXPECT_EQ(Settings.WinnersTable[9].Score, 10000);
+  EXPECT_EQ(Settings.LastWinnerName, "zed");
+}
+
+TEST_F(SettingsFileTest, CapitalsStayInMemoryAndReadBackLowerCase) {
+  ReadSettings();
+  Settings.WinnersTable[10] = {"ABCDE 7", 95000};
+  EXPECT_EQ(InsertWinner(), 2);
+  EXPECT_EQ(Settings.WinnersTable[2].Name, "ABCDE 7");
+  Restart();
+  EXPECT_EQ(Settings.WinnersTable[2].Name, "abcde 7");
+  EXPECT_EQ(Settings.WinnersTable[2].Score, 95000);
+}
+
+TEST_F(SettingsFileTest, FileFromAnotherMachineOrFolderGivesDefaults) {
+  const MachineFacts here = FactsOf("bubbles", "/games/glimdra");
+  struct Case {
+    const char* what;
+    MachineFacts facts;
+  };
+  std::vector<Case> cases = {{"another host", FactsOf("comet", "/games/glimdra")},
+                             {"another folder", FactsOf("bubbles", "/games/glimdra2")}};
+  MachineFacts resized = here;
+  resized.RootSize += 4096;
+  cases.push_back({"a resized root", resized});
+  MachineFacts otherSystem = here;
+  otherSystem.Release = "6.2";
+  cases.push_back({"another release", otherSystem});
+
+  for (const Case& c : cases) {
+    UseFacts(here);
+    WriteValidFile();
+    UseFacts(c.facts);
+    Restart();
+    SCOPED_TRACE(c.what);
+    ExpectDefaults();
+  }
+  // The control: the same facts read the file back.
+  UseFacts(here);
+  WriteValidFile();
+  Restart();
+  EXPECT_TRUE(Sound.SoundOn);
+}
+
+TEST_F(SettingsFileTest, DamagedFilesGiveDefaults) {
+  WriteValidFile();
+  const std::vector<uint8_t> good = ReadBytes(FilePath());
+  ASSERT_EQ(good.size(), 636u);
+
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    bool accepted;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"intact", good, true});
+  cases.push_back({"last byte missing", {good.begin(), good.end() - 1}, false});
+  cases.push_back({"empty", {}, false});
+  std::vector<uint8_t> long16 = good;
+  long16[4 * 30] = 16;  // name record of entry 5
+  cases.push_back({"name length 16", long16, false});
+  std::vector<uint8_t> long15 = good;
+  long15[4 * 30] = 15;
+  cases.push_back({"name length 15", long15, true});
+  std::vector<uint8_t> tagChanged = good;
+  tagChanged[382] = tagChanged[382] == 'q' ? 'm' : 'q';
+  cases.push_back({"tag letter changed", tagChanged, false});
+  std::vector<uint8_t> tagShorter = good;
+  tagShorter[381] = static_cast<uint8_t>(tagShorter[381] - 1);
+  cases.push_back({"tag one shorter", tagShorter, false});
+
+  for (const Case& c : cases) {
+    folder_.WriteFile("DATA/one.cfg", c.bytes);
+    Restart();
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Sound.SoundOn, c.accepted);
+    if (!c.accepted) ExpectDefaults();
+    EXPECT_EQ(fs::file_size(FilePath()), 636u);  // rewritten at every start
+  }
+}
+
+TEST_F(SettingsFileTest, NameRecordsHoldEncodedNamesOverSharedFiller) {
+  SetDefaultWinners();
+  Settings.WinnersTable[1].Name = "ABCDE 7";
+  Settings.WinnersTable[2].Name = "ab";
+  Settings.WinnersTable[3].Name = "";
+  RandSeed = 12345;
+  WriteSettings();
+  const std::vector<uint8_t> bytes = ReadBytes(FilePath());
+  ASSERT_EQ(bytes.size(), 636u);
+
+  // The filler of this seed, drawn before anything else.
+  RandSeed = 12345;
+  std::vector<uint8_t> filler(256);
+  for (size_t i = 1; i < 256; ++i) filler[i] = static_cast<uint8_t>(NameAlphabet[Random(20)]);
+
+  const auto code = [](char plain) { return static_cast<uint8_t>(NameAlphabet[plain - 'a']); };
+  const uint8_t first[8] = {7, code('a'), code('b'), code('c'), code('d'), code('e'), ' ', '7'};
+  for (size_t k = 0; k < 8; ++k) EXPECT_EQ(bytes[k], first[k]) << "byte " << k;
+  for (size_t k = 8; k < 30; ++k) EXPECT_EQ(bytes[k], filler[k]) << "byte " << k;
+  // Entry 2 is shorter: the buffer still holds the tail of entry 1.
+  EXPECT_EQ(bytes[30], 2);
+  EXPECT_EQ(bytes[31], code('a'));
+  EXPECT_EQ(bytes[32], code('b'));
+  for (size_t k = 3; k < 8; ++k) EXPECT_EQ(bytes[30 + k], first[k]);
+  EXPECT_EQ(bytes[60], 0);
+  EXPECT_EQ(bytes[61], code('a'));
+
+  // Scores little-endian, the switch, then the tag with filler behind it.
+  EXPECT_EQ(bytes[300 + 8 * 3], 0x70);  // 70000 = 0x11170
+  EXPECT_EQ(bytes[301 + 8 * 3], 0x11);
+  EXPECT_EQ(bytes[302 + 8 * 3], 0x01);
+  EXPECT_EQ(bytes[380], 0);
+  const std::string tag = BuildMachineTag();
+  ASSERT_EQ(bytes[381], tag.size());
+  EXPECT_EQ(std::string(bytes.begin() + 382, bytes.begin() + 382 + static_cast<long>(tag.size())), tag);
+  for (size_t k = tag.size() + 1; k < 255; ++k) EXPECT_EQ(bytes[381 + k], filler[k]) << "tag byte " << k;
+}
+
+TEST(NameCoding, EncodesLettersOnlyAndDecodesToLowerCase) {
+  const std::string stored = EncodeName("JOHN 9x");
+  ASSERT_EQ(stored.size(), 7u);
+  EXPECT_EQ(stored[0], NameAlphabet['j' - 'a']);
+  EXPECT_EQ(stored[3], NameAlphabet['n' - 'a']);
+  EXPECT_EQ(stored[4], ' ');
+  EXPECT_EQ(stored[5], '9');
+  EXPECT_EQ(stored[6], NameAlphabet['x' - 'a']);
+  EXPECT_EQ(DecodeName(stored), "john 9x");
+  std::string sorted(NameAlphabet);
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, "abcdefghijklmnopqrstuvwxyz");
+  EXPECT_NE(std::string(NameAlphabet), "abcdefghijklmnopqrstuvwxyz");
+}
+
+class InsertWinnerTest : public SettingsFileTest {};
+
+TEST_F(InsertWinnerTest, NewWinnerLandsBelowEqualScores) {
+  struct Case {
+    int64_t score;
+    int32_t rank;
+  };
+  const Case cases[] = {{70000, 5}, {70001, 4}, {100001, 1}, {100000, 2}, {20001, 9}, {20000, 10}, {-1, 10}};
+  for (const Case& c : cases) {
+    SetDefaultWinners();
+    const std::string former9 = Settings.WinnersTable[9].Name;
+    Settings.WinnersTable[10] = {"NEW", c.score};
+    SCOPED_TRACE(c.score);
+    EXPECT_EQ(InsertWinner(), c.rank);
+    EXPECT_EQ(Settings.WinnersTable[c.rank].Score, c.score);
+    if (c.rank < 10) {
+      EXPECT_EQ(Settings.WinnersTable[c.rank].Name, "NEW");
+      EXPECT_EQ(Settings.WinnersTable[10].Score, 20000);  // the former ninth
+      EXPECT_NE(Settings.WinnersTable[9].Name, former9);
+    }
+    EXPECT_EQ(Settings.WinnersTable[10].Name, "NEW");  // restored for the next entry
+    EXPECT_EQ(Settings.LastWinnerName, "NEW");
+    for (int32_t i = 1; i < 10; ++i)
+      EXPECT_GE(Settings.WinnersTable[i].Score, Settings.WinnersTable[i + 1].Score);
+  }
+}
+
+TEST_F(InsertWinnerTest, OrderedTableStaysAndIsWrittenAgain) {
+  SetDefaultWinners();
+  const auto before = Settings.WinnersTable;
+  EXPECT_EQ(InsertWinner(), 10);
+  for (int32_t i = 1; i <= 10; ++i) {
+    EXPECT_EQ(Settings.WinnersTable[i].Name, before[i].Name);
+    EXPECT_EQ(Settings.WinnersTable[i].Score, before[i].Score);
+  }
+  EXPECT_EQ(fs::file_size(FilePath()), 636u);
+}
+
+TEST_F(SettingsFileTest, UnwritableFolderKeepsTableInMemory) {
+  fs::remove("DATA");
+  for (bool dataIsAFile : {false, true}) {
+    if (dataIsAFile) folder_.WriteFile("DATA", {1, 2, 3});
+    Restart();  // no file to read, none can be written
+    ExpectDefaults();
+    Settings.WinnersTable[10] = {"X", 55000};
+    EXPECT_EQ(InsertWinner(), 6);
+    EXPECT_EQ(Settings.WinnersTable[6].Name, "X");
+    EXPECT_FALSE(fs::is_directory("DATA"));
+  }
+  EXPECT_EQ(fs::file_size("DATA"), 3u);
+}
+
+// A disk that fills up in the middle of the write: the file-size limit makes
+// every write past 100 bytes fail, as a full disk would.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limited = previous_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(SettingsFileTest, FailedWriteLeavesOldFileIntact) {
+  WriteValidFile();
+  const std::vector<uint8_t> before = ReadBytes(FilePath());
+  ASSERT_EQ(before.size(), 636u);
+  {
+    FileSizeLimit limit(100);
+    Settings.WinnersTable[10] = {"LOST", 999999};
+    EXPECT_EQ(InsertWinner(), 1);
+  }
+  EXPECT_EQ(Settings.WinnersTable[1].Name, "LOST");  // memory still changed
+  EXPECT_EQ(ReadBytes(FilePath()), before);
+  size_t files = 0;
+  for (const auto& entry : fs::directory_iterator("DATA")) {
+    ++files;
+    EXPECT_EQ(entry.path().filename(), "one.cfg");
+  }
+  EXPECT_EQ(files, 1u);  // no temporary left behind
+  Restart();
+  EXPECT_EQ(Settings.WinnersTable[1].Score, 100000);
+  EXPECT_TRUE(Sound.SoundOn);
+}
+
+TEST_F(SettingsFileTest, FileNameIgnoresLetterCase) {
+  fs::remove("DATA");
+  fs::create_directory("data");
+  WriteValidFile();
+  fs::rename(fs::path("data") / "one.cfg", fs::path("data") / "ONE.CFG");
+  Restart();
+  EXPECT_TRUE(Sound.SoundOn);  // found and accepted
+  EXPECT_EQ(fs::file_size(fs::path("data") / "ONE.CFG"), 636u);
+  EXPECT_FALSE(fs::exists(fs::path("data") / "one.cfg"));  // rewritten in place
+}
+
+}  // namespace
+}  // namespace glimdra
