@@ -24,8 +24,10 @@ std::string BuildMachineTag() {
   const MachineFacts facts = CurrentMachineFacts();
   std::string tag;
   AppendTagEncoded(tag, std::to_string(facts.PageSize) + std::to_string(facts.Processors));
-  if (facts.HaveSystem)
-    AppendTagEncoded(tag, facts.SystemName + facts.Release + facts.Version + facts.Machine);
+  // The kernel's version string is left out: it is long enough to push the
+  // folder out of the 250 letters, and the folder must stay in the tag so
+  // that a moved table falls back to the defaults.
+  if (facts.HaveSystem) AppendTagEncoded(tag, facts.SystemName + facts.Release + facts.Machine);
   if (facts.HaveHostName) AppendTagEncoded(tag, facts.HostName);
   AppendTagEncoded(tag, std::to_string(facts.RootSize));
   AppendTagEncoded(tag, std::to_string(facts.CurrentSize));

@@ -78,6 +78,31 @@ TEST_F(MachineTagTest, PosixFactsDescribeThisMachineAndFolder) {
   EXPECT_EQ(here, TagOf(facts));
 }
 
+// A real system: a long kernel version string and a folder whose name only
+// differs late. The version must not push the folder out of the tag.
+TEST_F(MachineTagTest, FoldersDifferingLateStillGiveDifferentTags) {
+  MachineFacts facts;
+  facts.HaveSystem = true;
+  facts.SystemName = "Linux";
+  facts.Release = "6.1.0-28-amd64";
+  facts.Version = "#1 SMP PREEMPT_DYNAMIC Debian 6.1.119-1 (2024-11-22)";
+  facts.Machine = "x86_64";
+  facts.HaveHostName = true;
+  facts.HostName = "workstation";
+  facts.PageSize = 4096;
+  facts.Processors = 8;
+  facts.RootSize = 1056858439680;
+  facts.CurrentSize = 1056858439680;
+  const std::string base = "/home/player/games/glimdra-ii/";
+  facts.CurrentDirectory = base + "a";
+  const std::string first = TagOf(facts);
+  facts.CurrentDirectory = base + "b";
+  const std::string second = TagOf(facts);
+  EXPECT_NE(first, second);
+  facts.Version = "#2 SMP PREEMPT_DYNAMIC Debian 6.1.123-1 (2025-01-02)";
+  EXPECT_EQ(TagOf(facts), second) << "a kernel update must not throw the table away";
+}
+
 TEST_F(MachineTagTest, AnotherFolderGivesAnotherTag) {
   std::string first, second;
   {
