@@ -52,8 +52,7 @@ void CollectItem(int32_t col, int32_t row) {
       PlaySoundOnce(14);
       Game.Score += 617;
       break;
-    default:
-      break;
+    default: break;
   }
   Game.Score += 113 * static_cast<int64_t>(item);
   Levels.Items(col, row) = itNone;

@@ -49,8 +49,7 @@ void LiftStep() {
       x += 4 * s;
       y += 2 * s;
       break;
-    default:
-      break;
+    default: break;
   }
   Playfield.PlayerX = x;
   Playfield.PlayerY = y;

@@ -82,20 +82,11 @@ void CrumbleUnderHero() {
 bool CommonCellEffect(int32_t kind) {
   switch (kind) {
     case fkHole:
-    case fkGap:
-      HaltIn(acFall);
-      return true;
-    case fkPortal:
-      HaltIn(acPortal);
-      return true;
-    case fkExit:
-      HaltIn(acExit);
-      return true;
-    case fkCrumble:
-      CrumbleUnderHero();
-      return true;
-    default:
-      return false;
+    case fkGap: HaltIn(acFall); return true;
+    case fkPortal: HaltIn(acPortal); return true;
+    case fkExit: HaltIn(acExit); return true;
+    case fkCrumble: CrumbleUnderHero(); return true;
+    default: return false;
   }
 }
 
@@ -111,14 +102,9 @@ void ArrivalEffect() {
       Levels.Floor(col, row) = fkHole;
       NextLiftCell();
       break;
-    case fkRotor:
-      RotateRing(col, row);
-      break;
-    case fkSwitch:
-      SwitchAhead(col, row);
-      break;
-    default:
-      break;
+    case fkRotor: RotateRing(col, row); break;
+    case fkSwitch: SwitchAhead(col, row); break;
+    default: break;
   }
 }
 
@@ -135,26 +121,13 @@ void StandingEffect() {
 
 void RunModeStep() {
   switch (Hero.Action) {
-    case acLift:
-      LiftStep();
-      break;
-    case acAppear:
-      AppearStep();
-      break;
-    case acPortal:
-      PortalStep();
-      break;
-    case acFall:
-      FallStep();
-      break;
-    case acDie:
-      DieStep();
-      break;
-    case acExit:
-      ExitStep();
-      break;
-    default:
-      break;
+    case acLift: LiftStep(); break;
+    case acAppear: AppearStep(); break;
+    case acPortal: PortalStep(); break;
+    case acFall: FallStep(); break;
+    case acDie: DieStep(); break;
+    case acExit: ExitStep(); break;
+    default: break;
   }
 }
 

@@ -17,20 +17,11 @@ constexpr std::array<std::pair<int32_t, int32_t>, 8> RingOffsets = {
 
 void StepFrom(int32_t direction, int32_t& col, int32_t& row) {
   switch (direction) {
-    case dirLeft:
-      --col;
-      break;
-    case dirRight:
-      ++col;
-      break;
-    case dirUp:
-      --row;
-      break;
-    case dirDown:
-      ++row;
-      break;
-    default:
-      break;
+    case dirLeft: --col; break;
+    case dirRight: ++col; break;
+    case dirUp: --row; break;
+    case dirDown: ++row; break;
+    default: break;
   }
 }
 

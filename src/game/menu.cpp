@@ -34,16 +34,11 @@ void UpdateSoundText() { Menu.MenuTexts[ItemSound] = Sound.SoundOn ? "Sound on" 
 
 TBitmapFont& ItemFont(int32_t fontCode) {
   switch (fontCode) {
-    case 1:
-      return GGraph.FNT6SGB;
-    case 2:
-      return GGraph.FNT6SYB;
-    case 3:
-      return GGraph.FNT6SRB;
-    case 4:
-      return GGraph.FNT6SCB;
-    default:
-      return GGraph.FNT6SWB;
+    case 1: return GGraph.FNT6SGB;
+    case 2: return GGraph.FNT6SYB;
+    case 3: return GGraph.FNT6SRB;
+    case 4: return GGraph.FNT6SCB;
+    default: return GGraph.FNT6SWB;
   }
 }
 
@@ -118,26 +113,13 @@ void SwitchSound() {
 
 void ChooseItem(int32_t item) {
   switch (item) {
-    case ItemStart:
-      StartNewGame(false);
-      break;
-    case ItemCrackLevel:
-      StartNewGame(true);
-      break;
-    case ItemStory:
-      ShowStory();
-      break;
-    case ItemWinners:
-      ShowWinners();
-      break;
-    case ItemSound:
-      SwitchSound();
-      break;
-    case ItemExit:
-      Host().Terminate();
-      break;
-    default:
-      break;
+    case ItemStart: StartNewGame(false); break;
+    case ItemCrackLevel: StartNewGame(true); break;
+    case ItemStory: ShowStory(); break;
+    case ItemWinners: ShowWinners(); break;
+    case ItemSound: SwitchSound(); break;
+    case ItemExit: Host().Terminate(); break;
+    default: break;
   }
 }
 

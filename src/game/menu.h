@@ -15,7 +15,7 @@ struct TMenuLayout {
 };
 
 struct MenuUnit {
-  std::array<std::string, MenuItemCount + 1> MenuTexts = {"",      "Start",   "Crack Level", "Story",
+  std::array<std::string, MenuItemCount + 1> MenuTexts = {"",        "Start",     "Crack Level", "Story",
                                                           "Winners", "Sound off", "Exit"};
 };
 extern MenuUnit Menu;

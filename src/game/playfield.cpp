@@ -60,12 +60,8 @@ void DrawItem(int32_t c, int32_t r, int32_t offset, int32_t item) {
       DrawFrame(GGraph.CBXXX, frame, canvas, hx + b - 371, hy + v - 35 + offset);
       break;
     }
-    case itHeart:
-      DrawFrame(GGraph.Heart, k % 6 + 1, canvas, hx + b - 352, hy + v + 16 + offset);
-      break;
-    case itKey:
-      DrawFrame(GGraph.Key, k % 10 + 1, canvas, hx + b - 361, hy + v + 19 + offset);
-      break;
+    case itHeart: DrawFrame(GGraph.Heart, k % 6 + 1, canvas, hx + b - 352, hy + v + 16 + offset); break;
+    case itKey: DrawFrame(GGraph.Key, k % 10 + 1, canvas, hx + b - 361, hy + v + 19 + offset); break;
     case itClock:
       DrawFrame(GGraph.Clsm, k % 12 + 1, canvas, GGraph.Clsm.OffsetX + b - 352,
                 GGraph.Clsm.OffsetY + v + 15 + offset);
@@ -76,8 +72,7 @@ void DrawItem(int32_t c, int32_t r, int32_t offset, int32_t item) {
     case itTreasure2:
       DrawFrame(GGraph.Treas11r, k % 16 + 1, canvas, hx + b - 353, hy + v + 13 + offset);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

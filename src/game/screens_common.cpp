@@ -35,14 +35,10 @@ void DrawTextScreen(const std::string& title, Surface& target) {
 
 TBitmapFont& WinnerRowFont(int32_t rank) {
   switch (rank) {
-    case 1:
-      return GGraph.FNT6SYB;
-    case 2:
-      return GGraph.FNT6SCB;
-    case 3:
-      return GGraph.FNT6SRB;
-    default:
-      return GGraph.FNT6SWB;
+    case 1: return GGraph.FNT6SYB;
+    case 2: return GGraph.FNT6SCB;
+    case 3: return GGraph.FNT6SRB;
+    default: return GGraph.FNT6SWB;
   }
 }
 

@@ -135,50 +135,31 @@ namespace {
 
 int32_t FloorKindOf(char ch) {
   switch (ch) {
-    case 'R':
-      return 1;
-    case 'J':
-      return 2;
-    case 'L':
-      return 3;
-    case 'F':
-      return 4;
-    case 'S':
-      return 5;
-    case 'O':
-      return 6;
-    case 'H':
-      return 7;
-    case 'I':
-      return 8;
-    case 'G':
-      return 9;
-    case 'B':
-      return 10;
-    case 'E':
-      return 11;
-    default:
-      return 0;
+    case 'R': return 1;
+    case 'J': return 2;
+    case 'L': return 3;
+    case 'F': return 4;
+    case 'S': return 5;
+    case 'O': return 6;
+    case 'H': return 7;
+    case 'I': return 8;
+    case 'G': return 9;
+    case 'B': return 10;
+    case 'E': return 11;
+    default: return 0;
   }
 }
 
 // Friends beyond the ninth are not placed: there are only nine to rescue.
 int32_t ItemKindOf(char ch, int32_t saved) {
   switch (ch) {
-    case 'h':
-      return 1;
-    case 'k':
-      return 2;
-    case 'c':
-      return 3;
-    case 'p':
-      return saved < 9 ? 4 : 0;
-    case '1':
-      return 5;
-    case '2':
-      return 6;
-    default:
-      return 0;
+    case 'h': return 1;
+    case 'k': return 2;
+    case 'c': return 3;
+    case 'p': return saved < 9 ? 4 : 0;
+    case '1': return 5;
+    case '2': return 6;
+    default: return 0;
   }
 }
 

@@ -13,7 +13,9 @@ constexpr int32_t MazeSize = 10;
 struct Grid {
   std::array<int32_t, MazeSize * MazeSize> Cells{};
 
-  static bool Inside(int32_t col, int32_t row) { return col >= 1 && col <= MazeSize && row >= 1 && row <= MazeSize; }
+  static bool Inside(int32_t col, int32_t row) {
+    return col >= 1 && col <= MazeSize && row >= 1 && row <= MazeSize;
+  }
   int32_t& operator()(int32_t col, int32_t row) { return Cells[Index(col, row)]; }
   int32_t operator()(int32_t col, int32_t row) const { return Cells[Index(col, row)]; }
   void Fill(int32_t value) { Cells.fill(value); }

@@ -23,7 +23,7 @@ constexpr uint8_t StarBase = 23;   // stars: base colour, plus Speed div 2
 constexpr uint8_t DarkGreen = 51;  // the time bar while there is time
 constexpr uint8_t SkyFirst = 112;  // stars show only over 112..117
 constexpr uint8_t SkyLast = 117;
-constexpr uint8_t RunMark = 255;   // never a colour in a coded sheet
+constexpr uint8_t RunMark = 255;  // never a colour in a coded sheet
 }  // namespace pal
 
 }  // namespace glimdra

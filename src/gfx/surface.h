@@ -41,8 +41,8 @@ using BlockCopy = void (*)(const Surface& src, int32_t sx, int32_t sy, int32_t w
                            int32_t dx, int32_t dy);
 void CopyBlock(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface& dst, int32_t dx,
                int32_t dy);
-void CopyBlockKeyed(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface& dst, int32_t dx,
-                    int32_t dy);
+void CopyBlockKeyed(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface& dst,
+                    int32_t dx, int32_t dy);
 void CopyBlockEven(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface& dst, int32_t dx,
                    int32_t dy);
 void CopyBlockOdd(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface& dst, int32_t dx,
@@ -51,8 +51,8 @@ void CopyBlockKeyedEven(const Surface& src, int32_t sx, int32_t sy, int32_t w, i
                         int32_t dx, int32_t dy);
 void CopyBlockKeyedOdd(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface& dst,
                        int32_t dx, int32_t dy);
-void EraseBlockEven(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface& dst, int32_t dx,
-                    int32_t dy);
+void EraseBlockEven(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface& dst,
+                    int32_t dx, int32_t dy);
 void EraseBlockOdd(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface& dst, int32_t dx,
                    int32_t dy);
 

@@ -148,9 +148,9 @@ TEST_F(GameTickTest, PauseBoxIsDrawnEveryPausedTick) {
   host_.repaints = 0;
   ASSERT_TRUE(PauseTick());
   EXPECT_EQ(host_.repaints, 1);
-  EXPECT_EQ(PeekPixel(GlimdraForm.Screen, 100, 160), 7);   // light outline
-  EXPECT_EQ(PeekPixel(GlimdraForm.Screen, 540, 240), 0);   // dark edge below and right
-  EXPECT_EQ(PeekPixel(GlimdraForm.Screen, 201, 200), 0);   // checkerboard inside: odd pixels cleared
+  EXPECT_EQ(PeekPixel(GlimdraForm.Screen, 100, 160), 7);           // light outline
+  EXPECT_EQ(PeekPixel(GlimdraForm.Screen, 540, 240), 0);           // dark edge below and right
+  EXPECT_EQ(PeekPixel(GlimdraForm.Screen, 201, 200), 0);           // checkerboard inside: odd pixels cleared
   EXPECT_EQ(PeekPixel(GlimdraForm.Screen, 200, 200), evenInside);  // even ones kept
 }
 
@@ -171,8 +171,8 @@ TEST_F(GameTickTest, MouseActsAsSpaceOnlyWhereTheGameWaitsForIt) {
     bool releaseClears;
   };
   const Case cases[] = {
-      {gsMenu, false, true, true},       {gsWinners, false, true, true}, {gsStory, false, true, true},
-      {gsEnterName, false, true, true},  {gsPlay, false, false, false},  {gsPlay, true, true, false},
+      {gsMenu, false, true, true},         {gsWinners, false, true, true}, {gsStory, false, true, true},
+      {gsEnterName, false, true, true},    {gsPlay, false, false, false},  {gsPlay, true, true, false},
       {gsLevelSlide, false, false, false},
   };
   for (const Case& c : cases) {

@@ -35,11 +35,11 @@ TEST(StripRegionTest, RegionsOfTheTitleStrip) {
     StripRegion region;
   };
   const Case cases[] = {
-      {425, 0, StripRegion::DragBand},        {580, 27, StripRegion::DragBand},
-      {424, 10, StripRegion::None},           {581, 10, StripRegion::None},
-      {582, 0, StripRegion::MinimiseButton},  {610, 27, StripRegion::MinimiseButton},
-      {611, 0, StripRegion::CloseButton},     {639, 27, StripRegion::CloseButton},
-      {639, 28, StripRegion::None},           {500, -1, StripRegion::None},
+      {425, 0, StripRegion::DragBand},       {580, 27, StripRegion::DragBand},
+      {424, 10, StripRegion::None},          {581, 10, StripRegion::None},
+      {582, 0, StripRegion::MinimiseButton}, {610, 27, StripRegion::MinimiseButton},
+      {611, 0, StripRegion::CloseButton},    {639, 27, StripRegion::CloseButton},
+      {639, 28, StripRegion::None},          {500, -1, StripRegion::None},
       {640, 10, StripRegion::None},
   };
   for (const Case& c : cases) EXPECT_EQ(StripRegionAt(c.x, c.y), c.region) << c.x << "," << c.y;

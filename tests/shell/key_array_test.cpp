@@ -51,9 +51,9 @@ TEST_F(KeyArrayTest, OnlyArrowReleasesReachTheTable) {
     int32_t key;
     bool downAfterRelease;
   };
-  const Case cases[] = {{vk::Left, false}, {vk::Up, false},   {vk::Right, false}, {vk::Down, false},
-                        {vk::KeyX, true},  {vk::Space, true}, {vk::Return, true}, {36, true},
-                        {41, true}};
+  const Case cases[] = {{vk::Left, false},  {vk::Up, false},  {vk::Right, false},
+                        {vk::Down, false},  {vk::KeyX, true}, {vk::Space, true},
+                        {vk::Return, true}, {36, true},       {41, true}};
   for (const Case& c : cases) {
     ClearKeys();
     FormKeyDown(c.key);

@@ -72,20 +72,13 @@ int32_t GlyphIndexOf(unsigned char ch) {
   if (ch >= 'a' && ch <= 'z') return ch - 'a';
   if (ch >= '0' && ch <= '9') return 26 + (ch - '0');
   switch (ch) {
-    case ' ':
-      return 36;
-    case '.':
-      return 37;
-    case ',':
-      return 38;
-    case '@':
-      return 39;
-    case '_':
-      return 40;
-    case '*':
-      return 41;
-    default:
-      return GlyphCount - 1;
+    case ' ': return 36;
+    case '.': return 37;
+    case ',': return 38;
+    case '@': return 39;
+    case '_': return 40;
+    case '*': return 41;
+    default: return GlyphCount - 1;
   }
 }
 

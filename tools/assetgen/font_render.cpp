@@ -9,15 +9,9 @@ Mask SizedGlyph(int32_t index, LetterSize size, bool bold) {
   const Mask base = BaseGlyph(index);
   Mask m = base;
   switch (size) {
-    case LetterSize::Small:
-      m = Scale2x(base);
-      break;
-    case LetterSize::Medium:
-      m = Scale3x(base);
-      break;
-    case LetterSize::Large:
-      m = Scale2x(Scale2x(base));
-      break;
+    case LetterSize::Small: m = Scale2x(base); break;
+    case LetterSize::Medium: m = Scale3x(base); break;
+    case LetterSize::Large: m = Scale2x(Scale2x(base)); break;
   }
   return bold ? Embolden(m) : m;
 }

@@ -47,14 +47,10 @@ const char* const ArrowUp[7] = {"...#...", "..###..", ".#####.", "#######", "..#
 
 bool ArrowAt(char dir, int32_t i, int32_t j) {
   switch (dir) {
-    case '^':
-      return ArrowUp[j][i] == '#';
-    case 'v':
-      return ArrowUp[6 - j][i] == '#';
-    case '<':
-      return ArrowUp[i][j] == '#';
-    default:
-      return ArrowUp[6 - i][j] == '#';
+    case '^': return ArrowUp[j][i] == '#';
+    case 'v': return ArrowUp[6 - j][i] == '#';
+    case '<': return ArrowUp[i][j] == '#';
+    default: return ArrowUp[6 - i][j] == '#';
   }
 }
 

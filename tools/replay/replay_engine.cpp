@@ -63,8 +63,7 @@ std::string GridJson(const Grid& grid) {
 }  // namespace
 
 struct ReplayEngine::Impl {
-  explicit Impl(std::ostream& stream)
-      : out(stream), audio(stream, [this] { return ticks; }) {}
+  explicit Impl(std::ostream& stream) : out(stream), audio(stream, [this] { return ticks; }) {}
 
   std::ostream& out;
   ReplayHost host;
@@ -156,7 +155,8 @@ LineResult ReplayEngine::Impl::Run(const std::vector<std::string>& w, std::strin
     int32_t x = 0, y = 0;
     if (args != 2 || !ParseInt32(w[1], x) || !ParseInt32(w[2], y))
       return malformed("hittest takes two coordinates");
-    out << "{\"hittest\":\"" << (FormHitTest(x, y) == HitTestResult::Caption ? "caption" : "client") << "\"}\n";
+    out << "{\"hittest\":\"" << (FormHitTest(x, y) == HitTestResult::Caption ? "caption" : "client")
+        << "\"}\n";
   } else if (command == "deactivate") {
     if (args != 0) return malformed("deactivate takes nothing");
     AppDeactivate();
@@ -176,7 +176,8 @@ LineResult ReplayEngine::Impl::Run(const std::vector<std::string>& w, std::strin
     out << "{\"winners\":[";
     for (int32_t i = 1; i <= WinnerEntries; ++i) {
       const TWinner& entry = Settings.WinnersTable[static_cast<size_t>(i)];
-      out << (i > 1 ? "," : "") << "{\"name\":" << JsonString(entry.Name) << ",\"score\":" << entry.Score << '}';
+      out << (i > 1 ? "," : "") << "{\"name\":" << JsonString(entry.Name) << ",\"score\":" << entry.Score
+          << '}';
     }
     out << "]}\n";
   } else if (command == "set") {
@@ -200,7 +201,8 @@ LineResult ReplayEngine::Impl::Run(const std::vector<std::string>& w, std::strin
     }
   } else if (command == "pixel") {
     int32_t x = 0, y = 0;
-    if (args != 2 || !ParseInt32(w[1], x) || !ParseInt32(w[2], y)) return malformed("pixel takes two coordinates");
+    if (args != 2 || !ParseInt32(w[1], x) || !ParseInt32(w[2], y))
+      return malformed("pixel takes two coordinates");
     out << "{\"pixel\":[" << x << ',' << y << ',' << static_cast<int>(PeekPixel(GlimdraForm.Screen, x, y))
         << "]}\n";
   } else if (command == "quit") {

@@ -258,44 +258,25 @@ Samples Footstep() {
 
 Samples MakeEffect(int slot) {
   switch (slot) {
-    case 1:
-      return LifeLost();
-    case 2:
-      return Treasure();
-    case 3:
-      return Falling();
-    case 4:
-      return Crumble();
-    case 5:
-      return Appear();
-    case 6:
-      return Jump();
-    case 7:
-      return Key();
-    case 8:
-      return Friend();
-    case 9:
-      return Whoosh();
-    case 10:
-      return LiftHum();
-    case 11:
-      return LevelSlide();
-    case 12:
-      return Clock();
-    case 13:
-      return LiftLanding();
-    case 14:
-      return TreasureTwo();
-    case 15:
-      return Heart();
-    case 16:
-      return Rotor();
-    case 17:
-      return Switch();
-    case 18:
-      return Footstep();
-    default:
-      return {};
+    case 1: return LifeLost();
+    case 2: return Treasure();
+    case 3: return Falling();
+    case 4: return Crumble();
+    case 5: return Appear();
+    case 6: return Jump();
+    case 7: return Key();
+    case 8: return Friend();
+    case 9: return Whoosh();
+    case 10: return LiftHum();
+    case 11: return LevelSlide();
+    case 12: return Clock();
+    case 13: return LiftLanding();
+    case 14: return TreasureTwo();
+    case 15: return Heart();
+    case 16: return Rotor();
+    case 17: return Switch();
+    case 18: return Footstep();
+    default: return {};
   }
 }
 
