@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: the unit
+# tests, the replays, the real window under Xvfb, the soak and memory checks,
+# the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and each fuzzer for a bounded time.
+#   FUZZ_SECONDS=60 (per fuzz target; 0 skips fuzzing)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/dependencies.sh
+install_missing_packages
+jobs=$(nproc)
+fuzz_seconds=${FUZZ_SECONDS:-60}
+
+step() { printf '\n=== %s\n' "$*"; }
+
+step "format"
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+clang-format --dry-run --Werror "${sources[@]}"
+
+step "the game library stays free of SDL"
+if grep -rlE '#include *[<"]SDL' src --include='*.cpp' --include='*.h' | grep -v '^src/sdl/'; then
+  echo "SDL is included outside src/sdl" >&2
+  exit 1
+fi
+
+step "build and test"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$jobs"
+(cd build && ctest -j"$jobs" --output-on-failure)
+
+step "build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGLIMDRA_BENCH=OFF
+cmake --build build-asan -j"$jobs"
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 GLIMDRA_SOAK_TICKS=${ASAN_SOAK_TICKS:-100000} \
+  ctest -j"$jobs" --output-on-failure -LE 'memcheck|window')
+
+if [ "$fuzz_seconds" -gt 0 ]; then
+  step "fuzzing, ${fuzz_seconds} s a target"
+  cmake -S . -B build-fuzz -DGLIMDRA_FUZZ=ON -DGLIMDRA_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  cmake --build build-fuzz -j"$jobs"
+  bash fuzz/run_fuzzers.sh build-fuzz "$fuzz_seconds"
+fi
+
+step "all checks passed"
