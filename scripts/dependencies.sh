@@ -8,7 +8,7 @@ glimdra_packages=(
   libsdl2-dev libsdl2-mixer-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool x11-utils imagemagick valgrind
+  xvfb xauth xdotool x11-utils openbox imagemagick valgrind
 )
 
 install_missing_packages() {

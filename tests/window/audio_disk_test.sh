@@ -55,7 +55,11 @@ sleep 2                                               # the dissolve
 silentBytes="$(stat -c %s "$raw")"
 xdotool mousemove --window "$window" 320 265  # hover "Sound off"
 sleep 0.3
-xdotool click 1  # a click is the space key: sound on, menu tune from the start
+# A click is the space key: sound on, menu tune from the start. It is held
+# across a tick, since the game loses a click that falls between two ticks.
+xdotool mousedown 1
+sleep 0.15
+xdotool mouseup 1
 sleep 2
 kill "$pid"
 wait "$pid" 2>/dev/null || true

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Measures the real program in its window under Xvfb: the frame clock's
+# period and the processor time it takes while it only waits.
+#
+#   bench/measure_window.sh BUILD_DIR
+#
+# The program runs from a fresh copy of BUILD_DIR/DATA with SDL's dummy audio
+# driver and writes the start of every tick to a log (GLIMDRA_TICK_LOG).
+# It opens the menu, waits there for 500 ticks, starts "Crack Level",
+# pauses with 'P' and waits paused for another 500 ticks. Processor use is
+# utime + stime of /proc/PID/stat over 10 s inside each of the two waits.
+set -euo pipefail
+
+build="${1:-${GLIMDRA_BUILD_DIR:-}}"
+if [[ -z "$build" || ! -x "$build/glimdra" ]]; then
+  echo "measure_window: no program at '$build/glimdra'" >&2
+  exit 1
+fi
+build="$(cd "$build" && pwd)"
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || { echo "measure_window: $tool is missing" >&2; exit 77; }
+done
+# A screen of 1024 x 768 keeps the window at scale 1.
+if [[ -z "${GLIMDRA_MEASURE_IN_XVFB:-}" ]]; then
+  exec env GLIMDRA_MEASURE_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
+fi
+
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cp -r "$build/DATA" "$work/DATA"
+ticks="$work/ticks.log"
+cd "$work"
+SDL_AUDIODRIVER=dummy GLIMDRA_TICK_LOG="$ticks" "$build/glimdra" >"$work/out.log" 2>&1 &
+pid=$!
+window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)"
+if [[ -z "$window" ]]; then
+  echo "measure_window: the game's window did not appear" >&2
+  cat "$work/out.log" >&2
+  exit 1
+fi
+
+hz="$(getconf CLK_TCK)"
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+tick_count() { if [[ -f "$ticks" ]]; then wc -l <"$ticks"; else echo 0; fi; }
+wait_for_ticks() {  # until the log holds $1 lines
+  local deadline=$((SECONDS + 120))
+  while (($(tick_count) < $1)); do
+    ((SECONDS < deadline)) || { echo "measure_window: the clock stopped" >&2; exit 1; }
+    sleep 0.2
+  done
+}
+# Percent of one processor used over the next 10 s.
+cpu_percent() {
+  local before after
+  before="$(cpu_ticks)"
+  sleep 10
+  after="$(cpu_ticks)"
+  awk -v d="$((after - before))" -v hz="$hz" 'BEGIN { printf "%.1f", 100 * d / hz / 10 }'
+}
+# The periods beyond 50 ms, in us, of the ticks that start at log lines $1 to $2.
+periods() { sed -n "$1,$2p" "$ticks" | awk 'NR > 1 { print $1 - previous - 50000 } { previous = $1 }'; }
+# Median and 99th percentile (nearest rank) of the periods on standard input.
+figures() {
+  sort -n | awk '{ v[NR] = $1 } END {
+    median = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    rank = int(0.99 * NR); if (rank < 0.99 * NR) rank++
+    printf "%d periods: median +%.2f ms, p99 +%.2f ms, max +%.2f ms", NR, median / 1000, v[rank] / 1000, v[NR] / 1000
+  }'
+}
+
+# The pointer away from the window, so that no hover moves the menu.
+xdotool mousemove 0 0
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+xdotool key space  # the first key leaves the title for the menu
+sleep 1
+menuFirst=$(($(tick_count) + 1))
+menuCpu="$(cpu_percent)"
+wait_for_ticks $((menuFirst + 500))
+menuLast=$((menuFirst + 500))
+
+xdotool keydown Down
+sleep 0.15
+xdotool keyup Down
+sleep 0.3
+xdotool key Return  # "Crack Level": the level slide, then play
+sleep 3
+xdotool key p
+sleep 1
+pausedFirst=$(($(tick_count) + 1))
+pausedCpu="$(cpu_percent)"
+wait_for_ticks $((pausedFirst + 500))
+pausedLast=$((pausedFirst + 500))
+
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""
+
+echo "Window measurements (Xvfb 1024x768x24, scale 1, SDL_AUDIODRIVER=dummy, sound off)"
+echo "  tick period beyond 50 ms, menu:   $(periods "$menuFirst" "$menuLast" | figures)"
+echo "  tick period beyond 50 ms, paused: $(periods "$pausedFirst" "$pausedLast" | figures)"
+echo "  tick period beyond 50 ms, both:   $({ periods "$menuFirst" "$menuLast"; periods "$pausedFirst" "$pausedLast"; } | figures)"
+echo "  processor use, idle in the menu (10 s): ${menuCpu}% of one core"
+echo "  processor use, paused in play (10 s):  ${pausedCpu}% of one core"

@@ -1,0 +1,243 @@
+#!/usr/bin/env bash
+# The real program in its window, driven as a player would drive it.
+#
+#   tests/window/e2e_test.sh BUILD_DIR
+#
+# Runs BUILD_DIR/glimdra under Xvfb (a 1024 x 768 screen, so the window opens
+# at scale 1) from a fresh copy of DATA without a settings file, and checks:
+# the first key opens the menu; Down and Return start "Crack Level"; an arrow
+# moves the hero; 'P' shows the pause box; the drag band moves the window and
+# the minimise button minimises it (both need a window manager: openbox is
+# started when it is installed, otherwise those checks are skipped); the
+# close button ends the program with status 0 and the settings file has been
+# written. Also: without any display the program says so in one line on
+# standard error and fails. Window positions are taken from the window's
+# geometry and scaled by width / 640, so the checks hold at any scale.
+# Exits 77 (skipped) when the X tools are missing.
+set -uo pipefail
+
+build="${1:-${GLIMDRA_BUILD_DIR:-}}"
+if [[ -z "$build" || ! -x "$build/glimdra" ]]; then
+  echo "e2e_test: no program at '$build/glimdra'" >&2
+  exit 1
+fi
+build="$(cd "$build" && pwd)"
+for tool in xvfb-run xdotool import compare xwininfo; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "e2e_test: SKIPPED: $tool is not installed" >&2
+    exit 77
+  fi
+done
+if [[ -z "${GLIMDRA_E2E_IN_XVFB:-}" ]]; then
+  exec env GLIMDRA_E2E_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
+fi
+
+work="$(mktemp -d)"
+pid=""
+wm=""
+cleanup() {
+  for p in $pid $wm; do
+    if kill -0 "$p" 2>/dev/null; then
+      kill "$p" 2>/dev/null || true
+      wait "$p" 2>/dev/null || true
+    fi
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+passed=0
+failed=0
+skipped=0
+pass() { echo "ok    $1"; passed=$((passed + 1)); }
+fail() { echo "FAIL  $1" >&2; failed=$((failed + 1)); }
+skip() { echo "skip  $1"; skipped=$((skipped + 1)); }
+check() {  # check NAME COMMAND...
+  local name="$1"
+  shift
+  if "$@"; then pass "$name"; else fail "$name"; fi
+}
+
+cp -r "$build/DATA" "$work/DATA"
+find "$work/DATA" -maxdepth 1 -iname 'one.cfg' -delete  # the program must write it
+cd "$work"
+
+# --- Without a display --------------------------------------------------------
+# A private runtime folder, as a login session has one, keeps the Wayland
+# client library from adding its own complaint to the output.
+mkdir -m 700 "$work/runtime"
+env -u DISPLAY -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/runtime" \
+  timeout 10 "$build/glimdra" >"$work/nodisplay.out" 2>"$work/nodisplay.err"
+status=$?
+lines="$(wc -l <"$work/nodisplay.err")"
+if ((status != 0 && status != 124)) && [[ "$lines" == 1 ]] && grep -q '^glimdra: ' "$work/nodisplay.err"; then
+  pass "without a display: status $status and one line: $(cat "$work/nodisplay.err")"
+else
+  if ((status == 124)); then
+    fail "without a display: the program was still running after 10 s (an invisible window?); $lines lines on stderr:"
+  else
+    fail "without a display: status $status, $lines lines on stderr:"
+  fi
+  cat "$work/nodisplay.err" >&2
+fi
+rm -f "$work"/DATA/one.cfg "$work"/DATA/ONE.CFG
+
+# --- In a window ----------------------------------------------------------------
+if command -v openbox >/dev/null; then
+  openbox >"$work/wm.log" 2>&1 &
+  wm=$!
+  # The manager has taken over once it names itself on the root window.
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+fi
+
+SDL_AUDIODRIVER=dummy "$build/glimdra" >"$work/game.log" 2>&1 &
+pid=$!
+window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)"
+if [[ -z "$window" ]]; then
+  fail "the game's window appears"
+  cat "$work/game.log" >&2
+  echo "e2e_test: $passed passed, $failed failed, $skipped skipped"
+  exit 1
+fi
+
+geometry() {  # sets X, Y, WIDTH, HEIGHT and scale
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  scale=$((WIDTH / 640))
+  ((scale >= 1)) || scale=1
+}
+shot() { import -window "$window" "$work/$1.png"; }
+# Number of differing pixels of two screenshots, optionally within a box
+# given in picture pixels: differ A B [W H X Y].
+differ() {
+  local a="$work/$1.png" b="$work/$2.png"
+  if (($# == 6)); then
+    convert "$a" -crop "$((${3} * scale))x$((${4} * scale))+$((${5} * scale))+$((${6} * scale))" +repage "$work/crop_a.png"
+    convert "$b" -crop "$((${3} * scale))x$((${4} * scale))+$((${5} * scale))+$((${6} * scale))" +repage "$work/crop_b.png"
+    a="$work/crop_a.png" b="$work/crop_b.png"
+  fi
+  compare -metric AE "$a" "$b" null: 2>&1 | cut -d' ' -f1
+}
+# The colour (rrggbb, lower case) of picture pixel (x, y), sampled at the
+# middle of the pixel's square in the window.
+colour_at() {
+  import -window "$window" -crop "1x1+$(($1 * scale + scale / 2))+$(($2 * scale + scale / 2))" txt:- |
+    awk 'NR == 2 { c = $3; sub(/^#/, "", c); print tolower(substr(c, 1, 2) substr(c, 5, 2) substr(c, 9, 2)) }'
+}
+# Holds an arrow key across at least one tick but releases it before a
+# second step can chain on.
+tap_arrow() {
+  xdotool keydown "$1"
+  sleep 0.12
+  xdotool keyup "$1"
+}
+# Press and release of the left button at picture pixel (x, y).
+click_at() {
+  xdotool mousemove --window "$window" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2)) \
+    mousedown 1 mouseup 1
+}
+
+geometry
+echo "window $window at $X,$Y, $WIDTH x $HEIGHT, scale $scale"
+# The pointer away from the window, so that no hover moves the menu.
+xdotool mousemove 0 0
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+
+shot title
+xdotool key space
+sleep 1.5
+shot menu
+n="$(differ title menu)"
+if [[ "$n" =~ ^[0-9]+$ ]] && ((n > 10000)); then pass "the first key opens the menu ($n pixels changed)"
+else fail "the first key opens the menu ($n pixels changed)"; fi
+
+tap_arrow Down
+sleep 0.3
+xdotool key Return
+sleep 3
+shot play1
+sleep 0.5
+shot play2
+# The hero of level 1 stands inside this box; the maze around it is still.
+n="$(differ play1 play2 64 64 320 168)"
+m="$(differ menu play2)"
+if [[ "$n" =~ ^[0-9]+$ && "$m" =~ ^[0-9]+$ ]] && ((n < 64 && m > 10000)); then
+  pass "down and return start the practice level (hero standing still: $n pixels changed)"
+else
+  fail "down and return start the practice level ($m pixels changed from the menu, $n in the hero's box)"
+fi
+
+tap_arrow Left
+sleep 0.6
+shot moved
+n="$(differ play2 moved 64 64 320 168)"
+if [[ "$n" =~ ^[0-9]+$ ]] && ((n > 400)); then pass "an arrow moves the hero ($n pixels changed in its box)"
+else fail "an arrow moves the hero ($n pixels changed in its box)"; fi
+
+xdotool key p
+sleep 0.5
+c="$(colour_at 100 160)"
+check "'P' pauses: the pause box's outline at (100,160) is $c (a8a8a8)" test "$c" = a8a8a8
+
+if [[ -n "$wm" ]]; then
+  geometry
+  x0=$X y0=$Y
+  xdotool mousemove --window "$window" $((500 * scale)) $((14 * scale))
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.2
+  for _ in 1 2 3 4 5 6; do
+    xdotool mousemove_relative -- 10 7
+    sleep 0.05
+  done
+  sleep 0.2
+  xdotool mouseup 1
+  sleep 0.5
+  geometry
+  check "the drag band moves the window ($x0,$y0 -> $X,$Y)" test $((X - x0)) -gt 30 -a $((Y - y0)) -gt 20
+  c="$(colour_at 100 160)"
+  check "a press in the drag band does not reach the game (still paused: $c)" test "$c" = a8a8a8
+else
+  skip "the drag band moves the window: no window manager (install openbox); SDL's drag asks the manager to move the window"
+fi
+
+if [[ -n "$wm" ]]; then
+  click_at 596 14
+  sleep 1
+  state="$(xwininfo -id "$window" | awk -F': ' '/Map State/ { print $2 }')"
+  hidden="$(xprop -id "$window" _NET_WM_STATE 2>/dev/null)"
+  check "the minimise button minimises ($state; $hidden)" \
+    test "$state" != IsViewable -o "${hidden/_NET_WM_STATE_HIDDEN/}" != "$hidden"
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowmap --sync "$window"
+  sleep 0.5
+else
+  skip "the minimise button minimises: no window manager (install openbox) to iconify the window"
+fi
+
+click_at 625 14
+status=""
+for _ in $(seq 50); do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"
+    status=$?
+    break
+  fi
+  sleep 0.1
+done
+pid_left="$pid"
+[[ -n "$status" ]] && pid=""
+check "the close button ends the program with status 0 (status '${status:-still running}')" test "$status" = 0
+
+cfg="$(find "$work/DATA" -maxdepth 1 -iname 'one.cfg' | head -n 1)"
+size="$( [[ -n "$cfg" ]] && stat -c %s "$cfg" || echo none)"
+check "the settings file DATA/one.cfg is written, 636 bytes ($size)" test "$size" = 636
+
+if ((failed > 0)); then
+  echo "--- program output (pid $pid_left) ---" >&2
+  cat "$work/game.log" >&2
+fi
+echo "e2e_test: $passed passed, $failed failed, $skipped skipped"
+((failed == 0))

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The installed game works from the desktop menu and from any folder.
+#
+#   tests/window/install_test.sh BUILD_DIR
+#
+# Installs BUILD_DIR into a fresh prefix, checks that everything lands where
+# a Linux desktop looks for it, then starts the installed program under Xvfb
+# from an unrelated empty folder with its own XDG_DATA_HOME. A key must open
+# the menu drawn with the installed artwork (seen through F12 screenshots),
+# the settings file must appear in the user's data folder and nowhere else,
+# and a click on the close button, at the window's scale, must end the game.
+set -euo pipefail
+
+build="${1:-${GLIMDRA_BUILD_DIR:-}}"
+if [[ -z "$build" || ! -x "$build/glimdra" ]]; then
+  echo "install_test: no program at '$build/glimdra'" >&2
+  exit 1
+fi
+build="$(cd "$build" && pwd)"
+for tool in xvfb-run xdotool identify compare; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "install_test: SKIP, $tool is missing"
+    exit 77
+  fi
+done
+if [[ -z "${DISPLAY:-}" ]]; then
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$build"
+fi
+
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "install_test: $*" >&2
+  [[ -f "$work/out.log" ]] && sed 's/^/  game: /' "$work/out.log" >&2
+  exit 1
+}
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
+for file in bin/glimdra share/glimdra/DATA/one.sf share/applications/glimdra.desktop \
+  share/metainfo/io.github.glimdra.Glimdra.metainfo.xml; do
+  [[ -e "$prefix/$file" ]] || fail "the install has no $file"
+done
+for size in 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/glimdra.png"
+  [[ -f "$icon" ]] || fail "no ${size}px icon"
+  [[ "$(identify -format '%wx%h' "$icon")" == "${size}x${size}" ]] || fail "the ${size}px icon has the wrong size"
+done
+if find "$prefix/share/glimdra/DATA" -iname 'one.cfg' | grep -q .; then
+  fail "a settings file was installed with the artwork"
+fi
+
+# An unrelated current folder, and user folders of our own.
+elsewhere="$work/elsewhere"
+mkdir -p "$elsewhere" "$work/xdg-data" "$work/xdg-config"
+cd "$elsewhere"
+XDG_DATA_HOME="$work/xdg-data" XDG_CONFIG_HOME="$work/xdg-config" XDG_PICTURES_DIR="$work/shots" \
+  SDL_AUDIODRIVER=dummy "$prefix/bin/glimdra" >"$work/out.log" 2>&1 &
+pid=$!
+
+window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)" || true
+[[ -n "$window" ]] || fail "the game's window did not appear"
+settings="$work/xdg-data/glimdra/DATA/one.cfg"
+for _ in $(seq 50); do [[ -f "$settings" ]] && break; sleep 0.1; done
+[[ -f "$settings" ]] || fail "no settings file in the user's data folder"
+[[ "$(stat -c %s "$settings")" == 636 ]] || fail "the settings file is not 636 bytes"
+if find "$elsewhere" "$prefix" -iname 'one.cfg' | grep -q .; then
+  fail "a settings file was written outside the user's data folder"
+fi
+
+shots="$work/shots"
+take_shot() {  # F12, then wait for the new picture to land
+  local before
+  before="$(find "$shots" -name '*.png' 2>/dev/null | wc -l)"
+  xdotool key --window "$window" F12
+  for _ in $(seq 30); do
+    (($(find "$shots" -name '*.png' 2>/dev/null | wc -l) > before)) && break
+    sleep 0.1
+  done
+  ls -t "$shots"/*.png | head -n 1
+}
+sleep 0.5
+title="$(take_shot)"
+xdotool key --window "$window" space  # leaves the title: the menu dissolves in
+sleep 2.5
+menu="$(take_shot)"
+[[ -n "$title" && -n "$menu" && "$title" != "$menu" ]] || fail "F12 did not save two screenshots"
+[[ "$(identify -format '%wx%h' "$menu")" == "640x400" ]] || fail "the screenshot is not 640 x 400"
+changed="$(compare -metric AE "$title" "$menu" null: 2>&1 || true)"
+((${changed%% *} > 20000)) || fail "the picture hardly changed after the key ($changed pixels)"
+colours="$(identify -format '%k' "$menu")"
+((colours > 32)) || fail "the menu has only $colours colours: the artwork was not found"
+
+# Close with a click on the close button, wherever it sits at this scale.
+width="$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')"
+scale=$((width / 640))
+((scale >= 1)) || fail "odd window width $width"
+xdotool mousemove --window "$window" $((625 * scale)) $((12 * scale)) mousedown 1 mouseup 1
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then fail "the close button did not end the game"; fi
+status=0
+wait "$pid" || status=$?
+pid=""
+((status == 0)) || fail "the game ended with status $status"
+echo "install_test: installed game ran from $elsewhere at scale $scale; $changed pixels changed, $colours colours in the menu"
