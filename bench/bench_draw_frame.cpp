@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "gfx/anim_bitmap.h"
@@ -131,32 +131,37 @@ void BM_SdlRleBlit(benchmark::State& state, const Subject& (*subject)()) {
 }
 
 // Both in one benchmark, interleaved in batches so that both see the same
-// machine load; the counter "ratio" is our time over SDL's.
+// machine; the counter "ratio" is our processor time over SDL's, measured on
+// this thread alone, so other programs on a busy machine do not tilt it.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_RatioOursOverSdl(benchmark::State& state, const Subject& (*subject)()) {
   Surface ours(640, 400);
   SDL_Surface* theirs = IndexedSurface(640, 400);
   const Subject& s = subject();
   DrawSdl(s, theirs);
-  using Clock = std::chrono::steady_clock;
-  Clock::duration oursTime{}, sdlTime{};
+  double oursTime = 0, sdlTime = 0;
   constexpr int Batch = 64;
   for (auto _ : state) {
-    auto t0 = Clock::now();
+    const double t0 = ThreadSeconds();
     for (int i = 0; i < Batch; ++i) {
       DrawOurs(s, ours);
       benchmark::ClobberMemory();
     }
-    auto t1 = Clock::now();
+    const double t1 = ThreadSeconds();
     for (int i = 0; i < Batch; ++i) {
       DrawSdl(s, theirs);
       benchmark::ClobberMemory();
     }
-    auto t2 = Clock::now();
+    const double t2 = ThreadSeconds();
     oursTime += t1 - t0;
     sdlTime += t2 - t1;
   }
-  state.counters["ratio"] =
-      std::chrono::duration<double>(oursTime).count() / std::chrono::duration<double>(sdlTime).count();
+  state.counters["ratio"] = oursTime / sdlTime;
   SDL_FreeSurface(theirs);
 }
 

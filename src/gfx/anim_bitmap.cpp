@@ -76,9 +76,9 @@ void LoadSheetFile(TAnimBitmap& sheet, const std::string& fileName, bool coded) 
   LoadSheetFromMemory(sheet, bytes.data(), bytes.size(), coded);
 }
 
-// The rectangle of a run-aware copy, cut to both surfaces. Only the right,
-// bottom and top edges are cut here: the left edge is handled by the walk,
-// which always starts at column 0 of the source row.
+// The rectangle of a run-aware copy, cut to both surfaces. A cut at the left
+// only moves the first column drawn: the walk still starts at column 0 of
+// the source row, so marks left of the cut are recognised.
 struct RunSpan {
   int32_t sx, sy, w, h, dx, dy;
 };
@@ -112,7 +112,12 @@ constexpr bool UsesParity = Kind != RunWrite::Copy;
 // end of the row: then the run ends the row.
 inline int64_t MarkCount(const uint8_t* row, int64_t rowWidth, int64_t c) {
   if (c + 2 >= rowWidth) return -1;
-  return static_cast<int64_t>(row[c + 1] | row[c + 2] << 8);
+  uint16_t n;
+  std::memcpy(&n, row + c + 1, 2);  // one load: the walk waits for it
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  n = static_cast<uint16_t>(n >> 8 | n << 8);
+#endif
+  return n;
 }
 
 template <RunWrite Kind>
@@ -124,14 +129,48 @@ inline void WritePixel(uint8_t& d, uint8_t s, bool even) {
   d = Erases<Kind> ? 0 : s;
 }
 
+#if defined(__SSE2__)
+// Sixteen 0 bytes then sixteen 255 bytes: loaded from 16 - k, a mask of the
+// lanes k..15.
+alignas(16) constexpr uint8_t LanesFrom[32] = {0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,
+                                               0,   0,   0,   0,   0,   255, 255, 255, 255, 255, 255,
+                                               255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+#endif
+
+#if defined(__SSE2__)
+inline __m128i Load16(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void Store16(uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+inline __m128i MarksIn(__m128i s) {
+  return _mm_cmpeq_epi8(s, _mm_set1_epi8(static_cast<char>(pal::RunMark)));
+}
+inline __m128i KeysIn(__m128i s) { return _mm_cmpeq_epi8(s, _mm_setzero_si128()); }
+
+// Writes sixteen source pixels to `out`: keyed pixels, pixels of the parity
+// the copy does not write and the lanes set in `keep` take the destination's
+// own value back. `lane0Even` is the parity of out[0].
+template <RunWrite Kind>
+inline void BlendChunk(uint8_t* out, __m128i s, __m128i keep, bool lane0Even) {
+  const __m128i d = Load16(out);
+  if constexpr (UsesParity<Kind>) {
+    const __m128i evenLanes = _mm_set1_epi16(0x00FF);  // lanes 0, 2, 4, ...
+    const __m128i oddLanes = _mm_set1_epi16(static_cast<int16_t>(0xFF00));
+    keep = _mm_or_si128(keep, lane0Even == WritesEven<Kind> ? oddLanes : evenLanes);
+  }
+  keep = _mm_or_si128(keep, KeysIn(s));
+  const __m128i written = Erases<Kind> ? _mm_setzero_si128() : s;
+  Store16(out, _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, written)));
+}
+#endif
+
 // One row of a run-aware copy. `row` is the whole source row, walked from
 // column 0 so that marks left of the rectangle are still recognised; columns
-// sx..to-1 are drawn to out[0..]. `room` is how many destination bytes
-// exist from out[0] to the end of its row, and `base` the parity (0 even)
-// of out[0].
+// sx..to-1 are drawn to out[0..]. `readable` is how many source bytes may be
+// read from row[0] (to the end of the picture), `writable` how many
+// destination bytes exist from out[0] (to the end of the target), and `base`
+// the parity (0 even) of out[0].
 template <RunWrite Kind>
-void CopyRunsRow(const uint8_t* row, int64_t rowWidth, int64_t sx, int64_t to, uint8_t* out, int64_t room,
-                 int64_t base) {
+void CopyRunsRow(const uint8_t* row, int64_t rowWidth, int64_t readable, int64_t sx, int64_t to, uint8_t* out,
+                 int64_t writable, int64_t base) {
   int64_t c = 0;
   while (c < sx) {
     const void* mark = std::memchr(row + c, pal::RunMark, static_cast<size_t>(sx - c));
@@ -145,51 +184,76 @@ void CopyRunsRow(const uint8_t* row, int64_t rowWidth, int64_t sx, int64_t to, u
     c += n + 1;
   }
 #if defined(__SSE2__)
-  // Sixteen pixels at a time: keyed pixels, pixels of the wrong parity and
-  // pixels from a mark on keep the destination's value, which is written
-  // back unchanged; the mark itself is then stepped over as a whole.
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i marks = _mm_set1_epi8(static_cast<char>(pal::RunMark));
-  const __m128i lane = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-  const __m128i evenLanes = _mm_set1_epi16(0x00FF);  // lanes 0, 2, 4, ...
-  const __m128i oddLanes = _mm_set1_epi16(static_cast<int16_t>(0xFF00));
+  // The last column at which sixteen bytes may be read from the source (up
+  // to the end of the picture) and written to the destination (up to the end
+  // of the target). Bytes past the row or the rectangle are always kept.
+  const int64_t lastChunk = std::min(readable, sx + writable) - 16;
+  const __m128i none = _mm_setzero_si128();
 #endif
   while (c < to) {
-    const int64_t i = c - sx;
-#if defined(__SSE2__)
-    if (c + 16 <= rowWidth && i + 16 <= room && row[c] != pal::RunMark) {
-      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c));
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
-      __m128i keep = _mm_cmpeq_epi8(s, zero);
-      if constexpr (UsesParity<Kind>) {
-        const bool lane0Even = ((i + base) & 1) == 0;
-        // Lanes whose pixel has the parity this copy does not write.
-        keep = _mm_or_si128(keep, lane0Even == WritesEven<Kind> ? oddLanes : evenLanes);
-      }
-      const int markBits = _mm_movemask_epi8(_mm_cmpeq_epi8(s, marks));
-      // The common case, a whole chunk without a mark, advances by a fixed
-      // step so that the next chunk need not wait for this one's pixels.
-      int64_t step = 16;
-      if (markBits != 0 || c + 16 > to) {
-        const int64_t limit = std::min<int64_t>(16, to - c);
-        step = markBits ? std::min<int64_t>(__builtin_ctz(static_cast<unsigned>(markBits)), limit) : limit;
-        keep = _mm_or_si128(keep, _mm_cmpgt_epi8(lane, _mm_set1_epi8(static_cast<char>(step - 1))));
-      }
-      const __m128i written = Erases<Kind> ? zero : s;
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                       _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, written)));
-      c += step;
-      continue;
-    }
-#endif
-    const uint8_t v = row[c];
-    if (v == pal::RunMark) {
+    if (row[c] == pal::RunMark) {
       const int64_t n = MarkCount(row, rowWidth, c);
       if (n < 0) return;
       c += n + 1;
       continue;
     }
-    WritePixel<Kind>(out[i], v, ((i + base) & 1) == 0);
+#if defined(__SSE2__)
+    uint8_t* o = out + (c - sx);
+    const bool even = ((c - sx + base) & 1) == 0;
+    // Long stretches: sixty-four pixels with one test for a mark.
+    if (c + 64 <= to) {
+      const __m128i s0 = Load16(row + c), s1 = Load16(row + c + 16);
+      const __m128i s2 = Load16(row + c + 32), s3 = Load16(row + c + 48);
+      const __m128i anyMark =
+          _mm_or_si128(_mm_or_si128(MarksIn(s0), MarksIn(s1)), _mm_or_si128(MarksIn(s2), MarksIn(s3)));
+      if constexpr (Kind == RunWrite::Copy) {
+        const __m128i anyKey =
+            _mm_or_si128(_mm_or_si128(KeysIn(s0), KeysIn(s1)), _mm_or_si128(KeysIn(s2), KeysIn(s3)));
+        if (_mm_movemask_epi8(_mm_or_si128(anyMark, anyKey)) == 0) {
+          // Nothing keyed either: a plain copy.
+          Store16(o, s0);
+          Store16(o + 16, s1);
+          Store16(o + 32, s2);
+          Store16(o + 48, s3);
+          c += 64;
+          continue;
+        }
+      }
+      if (_mm_movemask_epi8(anyMark) == 0) {
+        BlendChunk<Kind>(o, s0, none, even);
+        BlendChunk<Kind>(o + 16, s1, none, even);
+        BlendChunk<Kind>(o + 32, s2, none, even);
+        BlendChunk<Kind>(o + 48, s3, none, even);
+        c += 64;
+        continue;
+      }
+    }
+    if (c <= lastChunk) {
+      const __m128i s = Load16(row + c);
+      const unsigned markBits = static_cast<unsigned>(_mm_movemask_epi8(MarksIn(s)));
+      if (markBits == 0 && c + 16 <= to) {
+        // The common case advances by a fixed step, so the next chunk need
+        // not wait for this one's pixels.
+        if (Kind == RunWrite::Copy && _mm_movemask_epi8(KeysIn(s)) == 0)
+          Store16(o, s);
+        else
+          BlendChunk<Kind>(o, s, none, even);
+        c += 16;
+        continue;
+      }
+      // The stretch ends in these sixteen pixels, at a mark or at `to`.
+      const int64_t limit = std::min<int64_t>(16, to - c);
+      const int64_t step = __builtin_ctz(markBits | (1u << limit));
+      BlendChunk<Kind>(o, s, Load16(LanesFrom + 16 - step), even);
+      if (step == limit) return;
+      c += step;
+      const int64_t n = MarkCount(row, rowWidth, c);
+      if (n < 0) return;
+      c += n + 1;
+      continue;
+    }
+#endif
+    WritePixel<Kind>(out[c - sx], row[c], ((c - sx + base) & 1) == 0);
     ++c;
   }
 }
@@ -199,10 +263,18 @@ void CopyRuns(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, 
               int32_t dy) {
   RunSpan s;
   if (!ClipRunSpan(src, sx, sy, w, h, dst, dx, dy, s)) return;
+  // Held in locals: the byte stores of the copy could alias the surfaces'
+  // own fields, which would otherwise be fetched again for every row.
+  const uint8_t* const srcEnd = src.Pixels.data() + src.Pixels.size();
+  uint8_t* const dstEnd = dst.Pixels.data() + dst.Pixels.size();
+  const int64_t srcWidth = src.Width, dstWidth = dst.Width;
+  const uint8_t* const srcFirst = src.Row(s.sy);
+  uint8_t* const dstFirst = dst.Row(s.dy) + s.dx;
   for (int32_t j = 0; j < s.h; ++j) {
-    const int32_t y = s.dy + j;
-    CopyRunsRow<Kind>(src.Row(s.sy + j), src.Width, s.sx, static_cast<int64_t>(s.sx) + s.w, dst.Row(y) + s.dx,
-                      dst.Width - s.dx, (s.dx + y) & 1);
+    const uint8_t* row = srcFirst + j * srcWidth;
+    uint8_t* out = dstFirst + j * dstWidth;
+    CopyRunsRow<Kind>(row, srcWidth, srcEnd - row, s.sx, static_cast<int64_t>(s.sx) + s.w, out, dstEnd - out,
+                      (s.dx + s.dy + j) & 1);
   }
 }
 

@@ -14,20 +14,13 @@ int32_t GlyphFrame(const TBitmapFont& font, unsigned char ch) {
   if (ch >= 'a' && ch <= 'z') return ch - 96;
   if (ch >= '0' && ch <= '9') return ch - 21;
   switch (ch) {
-    case ' ':
-      return 37;
-    case '.':
-      return 38;
-    case ',':
-      return 39;
-    case '@':
-      return 40;
-    case '_':
-      return 41;
-    case '*':
-      return 42;
-    default:
-      return font.Glyphs.Frames;
+    case ' ': return 37;
+    case '.': return 38;
+    case ',': return 39;
+    case '@': return 40;
+    case '_': return 41;
+    case '*': return 42;
+    default: return font.Glyphs.Frames;
   }
 }
 

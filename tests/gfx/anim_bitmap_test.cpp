@@ -250,6 +250,74 @@ TEST(RunCopies, MatchTheBlockCopiesWhereThereAreNoMarks) {
   }
 }
 
+// The rule of the run-aware copies, pixel by pixel: walk the source row from
+// column 0, skip what marks cover, write only columns sx..sx+w-1.
+void ReferenceRunCopy(int kind, const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
+                      Surface& dst, int32_t dx, int32_t dy) {
+  for (int32_t j = 0; j < h; ++j) {
+    const uint8_t* row = src.Row(sy + j);
+    for (int64_t c = 0; c < sx + w;) {
+      const uint8_t v = row[c];
+      if (v == 255) {
+        if (c + 2 >= src.Width) break;
+        c += (row[c + 1] | row[c + 2] << 8) + 1;
+        continue;
+      }
+      if (c >= sx && v != 0) {
+        const int32_t X = dx + static_cast<int32_t>(c - sx), Y = dy + j;
+        const bool even = ((X + Y) & 1) == 0;
+        uint8_t& d = dst.Row(Y)[X];
+        if (kind == 0) d = v;
+        if (kind == 1 && even) d = v;
+        if (kind == 2 && !even) d = v;
+        if (kind == 3 && even) d = 0;
+        if (kind == 4 && !even) d = 0;
+      }
+      ++c;
+    }
+  }
+}
+
+// Wide rows with marks anywhere, clipped anywhere, drawn anywhere: the fast
+// sixteen- and sixty-four-pixel paths must agree with the rule.
+TEST(RunCopies, AgreeWithTheRuleOnRandomMarkedRows) {
+  const BlockCopy copies[] = {CopyRunsKeyed, CopyRunsKeyedEven, CopyRunsKeyedOdd, EraseRunsEven,
+                              EraseRunsOdd};
+  uint32_t state = 99;
+  auto next = [&](uint32_t n) {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) % n;
+  };
+  for (int round = 0; round < 400; ++round) {
+    const int32_t width = 1 + static_cast<int32_t>(next(150)), height = 1 + static_cast<int32_t>(next(4));
+    Surface src(width, height);
+    for (auto& p : src.Pixels) {
+      const uint32_t r = next(100);
+      p = r < 20 ? 0 : r < 26 ? 255 : static_cast<uint8_t>(1 + next(254));
+    }
+    // Some counts small enough to land inside the row.
+    for (size_t k = 0; k + 2 < src.Pixels.size(); ++k)
+      if (src.Pixels[k] == 255 && next(2) == 0) {
+        src.Pixels[k + 1] = static_cast<uint8_t>(2 + next(40));
+        src.Pixels[k + 2] = 0;
+      }
+    const int32_t sx = static_cast<int32_t>(next(static_cast<uint32_t>(width)));
+    const int32_t w = 1 + static_cast<int32_t>(next(static_cast<uint32_t>(width - sx)));
+    const int32_t dstWidth = w + static_cast<int32_t>(next(40)),
+                  dstHeight = height + static_cast<int32_t>(next(3));
+    const int32_t dx = static_cast<int32_t>(next(static_cast<uint32_t>(dstWidth - w + 1)));
+    const int32_t dy = static_cast<int32_t>(next(static_cast<uint32_t>(dstHeight - height + 1)));
+    const int kind = static_cast<int>(next(5));
+    Surface got(dstWidth, dstHeight);
+    for (auto& p : got.Pixels) p = static_cast<uint8_t>(100 + next(50));
+    Surface expected = got;
+    copies[kind](src, sx, 0, w, height, got, dx, dy);
+    ReferenceRunCopy(kind, src, sx, 0, w, height, expected, dx, dy);
+    ASSERT_EQ(got.Pixels, expected.Pixels) << "round " << round << " kind " << kind << " width " << width
+                                           << " sx " << sx << " w " << w << " dx " << dx;
+  }
+}
+
 TEST(RunCopies, RectanglesLeavingTheSurfacesAreCut) {
   const Surface src = Row({1, 2, 255, 5, 0, 0, 0, 9});
   for (BlockCopy copy : {CopyRunsKeyed, CopyRunsKeyedEven, CopyRunsKeyedOdd, EraseRunsEven, EraseRunsOdd}) {
