@@ -32,6 +32,7 @@ void BuildDissolveOrder() {
 }
 
 void Dissolve(const Surface& source, Surface& destination) {
+  ++GLEFX.Dissolves;
   const auto& order = GLEFX.DissolveOrder;
   for (int32_t pass = 0; pass < 4; ++pass) {
     for (int32_t k = 1; k <= DissolveBlocks; ++k) {
