@@ -122,23 +122,14 @@ void DrawWithSdl(SdlSheets& sheets, SDL_Surface* screen) {
           Blit(sheets, g.sh, 2, screen, hx + b - 410, hy + v - 17);
           Blit(sheets, g.CBXXX, 1, screen, hx + b - 371, hy + v - 35);
           break;
-        case itHeart:
-          Blit(sheets, g.Heart, k % 6 + 1, screen, hx + b - 352, hy + v + 16);
-          break;
-        case itKey:
-          Blit(sheets, g.Key, k % 10 + 1, screen, hx + b - 361, hy + v + 19);
-          break;
+        case itHeart: Blit(sheets, g.Heart, k % 6 + 1, screen, hx + b - 352, hy + v + 16); break;
+        case itKey: Blit(sheets, g.Key, k % 10 + 1, screen, hx + b - 361, hy + v + 19); break;
         case itClock:
           Blit(sheets, g.Clsm, k % 12 + 1, screen, g.Clsm.OffsetX + b - 352, g.Clsm.OffsetY + v + 15);
           break;
-        case itTreasure1:
-          Blit(sheets, g.Treas10, k % 16 + 1, screen, hx + b - 353, hy + v + 18);
-          break;
-        case itTreasure2:
-          Blit(sheets, g.Treas11r, k % 16 + 1, screen, hx + b - 353, hy + v + 13);
-          break;
-        default:
-          break;
+        case itTreasure1: Blit(sheets, g.Treas10, k % 16 + 1, screen, hx + b - 353, hy + v + 18); break;
+        case itTreasure2: Blit(sheets, g.Treas11r, k % 16 + 1, screen, hx + b - 353, hy + v + 13); break;
+        default: break;
       }
     }
   }

@@ -1,9 +1,11 @@
 #include "game_window.h"
 
+#include <algorithm>
 #include <array>
 
 #include "gfx/palette.h"
 #include "gfx/start_pictures.h"
+#include "scaling.h"
 #include "shell/form.h"
 
 namespace glimdra::sdl {
@@ -35,7 +37,8 @@ SDL_HitTestResult SDLCALL HitTest(SDL_Window*, const SDL_Point* point, void* dat
 void SetIcon(SDL_Window* window) {
   const Surface icon = WindowIcon();
   if (icon.Empty()) return;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.Width, icon.Height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, icon.Width, icon.Height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return;
   ConvertIndexedPicture(icon, static_cast<uint8_t*>(surface->pixels), surface->pitch);
   for (int32_t y = 0; y < icon.Height; ++y) {
@@ -65,8 +68,11 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::Open(std::string& error) {
-  window_ = SDL_CreateWindow(WindowCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
-                             ScreenHeight, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  const SDL_Rect desktop = UsableBounds();
+  scale_ = OpeningScale(desktop.w, desktop.h);
+  window_ = SDL_CreateWindow(WindowCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             ScreenWidth * scale_, ScreenHeight * scale_,
+                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error = SDL_GetError();
     return false;
@@ -77,13 +83,14 @@ bool GameWindow::Open(std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  SDL_RenderSetLogicalSize(renderer_, ScreenWidth, ScreenHeight);
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenWidth,
                                ScreenHeight);
   if (!texture_) {
     error = SDL_GetError();
     return false;
   }
+  // Whole-number scales of pixel art stay crisp only without filtering.
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   SetIcon(window_);
   SDL_SetWindowHitTest(window_, HitTest, this);
   SDL_ShowWindow(window_);
@@ -91,11 +98,50 @@ bool GameWindow::Open(std::string& error) {
   return true;
 }
 
+SDL_Rect GameWindow::UsableBounds() const {
+  const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+  SDL_Rect bounds{0, 0, ScreenWidth, ScreenHeight};
+  if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) SDL_GetDisplayBounds(display, &bounds);
+  return bounds;
+}
+
 void GameWindow::ToPicture(int32_t windowX, int32_t windowY, int32_t& x, int32_t& y) const {
   int width = ScreenWidth, height = ScreenHeight;
+  int outputWidth = ScreenWidth, outputHeight = ScreenHeight;
   if (window_) SDL_GetWindowSize(window_, &width, &height);
-  x = width > 0 ? windowX * ScreenWidth / width : windowX;
-  y = height > 0 ? windowY * ScreenHeight / height : windowY;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  const PicturePoint point = WindowToPicture(windowX, windowY, width, height, outputWidth, outputHeight);
+  x = point.X;
+  y = point.Y;
+}
+
+void GameWindow::ToggleFullScreen() {
+  if (!window_) return;
+  const bool wanted = !fullScreen_;
+  if (SDL_SetWindowFullscreen(window_, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  fullScreen_ = wanted;
+  if (!fullScreen_) SDL_SetWindowSize(window_, ScreenWidth * scale_, ScreenHeight * scale_);
+  Repaint();
+}
+
+void GameWindow::StepScale(int32_t step) {
+  if (!window_ || fullScreen_) return;
+  const SDL_Rect desktop = UsableBounds();
+  const int32_t scale = std::clamp(scale_ + step, 1, LargestScale(desktop.w, desktop.h));
+  if (scale == scale_) return;
+  // The window grows and shrinks about its centre, kept on the desktop.
+  int x = 0, y = 0, width = 0, height = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &width, &height);
+  const int newWidth = ScreenWidth * scale, newHeight = ScreenHeight * scale;
+  const int newX = std::clamp(x + (width - newWidth) / 2, desktop.x,
+                              std::max(desktop.x, desktop.x + desktop.w - newWidth));
+  const int newY = std::clamp(y + (height - newHeight) / 2, desktop.y,
+                              std::max(desktop.y, desktop.y + desktop.h - newHeight));
+  scale_ = scale;
+  SDL_SetWindowSize(window_, newWidth, newHeight);
+  SDL_SetWindowPosition(window_, newX, newY);
+  Repaint();
 }
 
 void GameWindow::Repaint() { Present(GlimdraForm.Screen); }
@@ -111,8 +157,15 @@ void GameWindow::Present(const Surface& picture) {
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
   ConvertIndexedPicture(picture, static_cast<uint8_t*>(pixels), pitch);
   SDL_UnlockTexture(texture_);
+  // Sizes come from the renderer's output, which on a high-DPI screen has
+  // more pixels than the window has points.
+  int outputWidth = ScreenWidth, outputHeight = ScreenHeight;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  const PictureLayout layout = LayoutPicture(outputWidth, outputHeight);
+  const SDL_Rect target{layout.X, layout.Y, ScreenWidth * layout.Scale, ScreenHeight * layout.Scale};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
   PaceRepaints();
 }

@@ -1,5 +1,6 @@
 // The game's borderless window: shows the 8-bit picture through the game
-// palette, answers the title strip's hit test, and is the game's window host.
+// palette at a whole-number scale (or full screen, letter-boxed), answers the
+// title strip's hit test, and is the game's window host.
 #pragma once
 #include <SDL.h>
 
@@ -18,8 +19,9 @@ class GameWindow final : public WindowHost {
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  // Opens the window centred on the screen; false with `error` set when
-  // there is no display or no renderer.
+  // Opens the window centred on the screen at the largest whole scale that
+  // sits comfortably on the desktop; false with `error` set when there is
+  // no display or no renderer.
   bool Open(std::string& error);
 
   // The window host: show GlimdraForm.Screen now.
@@ -30,17 +32,29 @@ class GameWindow final : public WindowHost {
   bool QuitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
 
-  // Window pixels (as SDL reports them for this window) to picture pixels.
+  // Window coordinates (as SDL reports them for this window) to picture
+  // pixels, at any scale and in full screen.
   void ToPicture(int32_t windowX, int32_t windowY, int32_t& x, int32_t& y) const;
+
+  // Alt+Enter: desktop full screen with the picture centred, and back.
+  void ToggleFullScreen();
+  bool FullScreen() const { return fullScreen_; }
+  // Alt+Plus / Alt+Minus: one scale step, within what fits the desktop;
+  // nothing in full screen.
+  void StepScale(int32_t step);
+  int32_t Scale() const { return scale_; }
 
  private:
   void Present(const Surface& picture);
   void PaceRepaints();
+  SDL_Rect UsableBounds() const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool quitRequested_ = false;
+  bool fullScreen_ = false;
+  int32_t scale_ = 1;
   Uint64 lastPresent_ = 0;
 };
 

@@ -1,31 +1,29 @@
 // glimdra: the game in its own borderless 640 x 400 window.
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
+#include "data_folders.h"
 #include "game_window.h"
 #include "message_loop.h"
 #include "sdl_audio.h"
 #include "shell/form.h"
-#include "shell/game_path.h"
 #include "shell/platform.h"
 #include "sound/audio_device.h"
 
 namespace {
 
-// The game opens its data files relative to the current folder. Started
-// from elsewhere, it moves to its own folder when the data is there.
-void ChangeToGameFolder() {
-  if (access(glimdra::ResolveGamePath("DATA").c_str(), F_OK) == 0) return;
-  char* base = SDL_GetBasePath();
-  if (!base) return;
-  const std::string folder = base;
-  SDL_free(base);
-  if (access((folder + "DATA").c_str(), F_OK) == 0 && chdir(folder.c_str()) != 0)
-    std::fprintf(stderr, "glimdra: cannot change to %s\n", folder.c_str());
+// Without a display SDL settles for a window nobody can see; a game in such a
+// window would run unseen until killed. Only asking for it by name counts.
+bool NoVisibleDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return true;
+  if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return false;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return !asked || SDL_strcasecmp(asked, driver) != 0;
 }
 
 }  // namespace
@@ -35,7 +33,15 @@ int main(int, char**) {
     std::fprintf(stderr, "glimdra: cannot open a window (%s)\n", SDL_GetError());
     return 1;
   }
-  ChangeToGameFolder();
+  if (NoVisibleDisplay()) {
+    std::fprintf(stderr, "glimdra: cannot open a window (no display)\n");
+    SDL_Quit();
+    return 1;
+  }
+  // Controllers are a welcome extra: without them the game runs as ever.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::fprintf(stderr, "glimdra: no game controllers (%s)\n", SDL_GetError());
+  glimdra::sdl::EnterDataFolders();
   std::unique_ptr<glimdra::AudioDevice> audio = glimdra::OpenMixerAudio();
   glimdra::SetAudioDevice(audio.get());
 

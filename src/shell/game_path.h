@@ -13,4 +13,11 @@ namespace glimdra {
 // (absolute paths, "..") are refused with an empty result.
 std::string ResolveGamePath(const std::string& gameName);
 
+// A second folder to read data from (an installed program's shared data):
+// a name whose file does not exist under the current directory but does
+// exist under `folder` resolves to that file. Names of files that exist in
+// neither place still resolve under the current directory, so files the
+// game creates land there. An empty folder turns the fallback off.
+void SetGameDataFallback(const std::string& folder);
+
 }  // namespace glimdra

@@ -24,7 +24,7 @@ for tool in xvfb-run xdotool identify compare; do
   fi
 done
 if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$build"
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$build"
 fi
 
 work="$(mktemp -d)"

@@ -3,12 +3,14 @@
 //   --data DIR       the 20 sheets and 7 fonts, as the game names them
 //   --source FILE    the start pictures and the icon as a C++ source file
 //   --preview DIR    PNG contact sheets of every sheet and font, for review
+//   --icons DIR      the desktop icons, DIR/hicolor/NxN/apps/glimdra.png
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include "artwork.h"
+#include "icons.h"
 #include "preview.h"
 
 namespace glimdra::art {
@@ -62,7 +64,7 @@ bool WriteSource(const std::string& path) {
 
 int main(int argc, char** argv) {
   using namespace glimdra::art;
-  std::string dataDir, sourceFile, previewDir;
+  std::string dataDir, sourceFile, previewDir, iconDir;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return Fail("missing value after " + arg);
@@ -72,15 +74,20 @@ int main(int argc, char** argv) {
       sourceFile = argv[++i];
     else if (arg == "--preview")
       previewDir = argv[++i];
+    else if (arg == "--icons")
+      iconDir = argv[++i];
     else
       return Fail("unknown option " + arg);
   }
-  if (dataDir.empty() && sourceFile.empty() && previewDir.empty())
-    return Fail("usage: glimdra-assets [--data DIR] [--source FILE] [--preview DIR]");
+  if (dataDir.empty() && sourceFile.empty() && previewDir.empty() && iconDir.empty())
+    return Fail("usage: glimdra-assets [--data DIR] [--source FILE] [--preview DIR] [--icons DIR]");
+  if (!iconDir.empty() && !WriteDesktopIcons(iconDir)) return Fail("cannot write the icons into " + iconDir);
+  if (dataDir.empty() && sourceFile.empty() && previewDir.empty()) return 0;
 
   const SheetList sheets = DrawEverySheet();
   if (!dataDir.empty() && !WriteData(dataDir, sheets)) return Fail("cannot write the sheets into " + dataDir);
   if (!sourceFile.empty() && !WriteSource(sourceFile)) return Fail("cannot write " + sourceFile);
-  if (!previewDir.empty() && !WritePreview(previewDir, sheets)) return Fail("cannot write the preview into " + previewDir);
+  if (!previewDir.empty() && !WritePreview(previewDir, sheets))
+    return Fail("cannot write the preview into " + previewDir);
   return 0;
 }

@@ -1,0 +1,79 @@
+#include "data_folders.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "shell/game_path.h"
+
+#ifndef GLIMDRA_SHARED_FROM_BIN
+#define GLIMDRA_SHARED_FROM_BIN "../share/glimdra"
+#endif
+
+namespace glimdra::sdl {
+
+namespace {
+
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string ProgramFolder() {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  const std::string folder = base;
+  SDL_free(base);
+  return folder;
+}
+
+// As the program always started: in the current folder when DATA is there,
+// else in the program's own folder when DATA is beside it.
+void EnterProgramFolder(const std::string& programFolder) {
+  if (access(ResolveGamePath("DATA").c_str(), F_OK) == 0 || programFolder.empty()) return;
+  if (IsFolder(programFolder + "DATA") && chdir(programFolder.c_str()) != 0)
+    std::fprintf(stderr, "glimdra: cannot change to %s\n", programFolder.c_str());
+}
+
+}  // namespace
+
+std::string SharedDataFolderFor(const std::string& programFolder, const std::string& relative) {
+  if (programFolder.empty() || IsFolder(programFolder + "DATA")) return {};
+  const std::string shared = programFolder + relative;
+  return IsFolder(shared + "/DATA") ? shared : std::string{};
+}
+
+bool UseUserDataFolder(const std::string& folder, const std::string& sharedFolder) {
+  if (folder.empty()) return false;
+  const std::string data = folder + (folder.back() == '/' ? "" : "/") + "DATA";
+  if (mkdir(data.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  if (chdir(folder.c_str()) != 0) return false;
+  SetGameDataFallback(sharedFolder);
+  return true;
+}
+
+void EnterDataFolders() {
+  const std::string programFolder = ProgramFolder();
+  const std::string shared = SharedDataFolderFor(programFolder, GLIMDRA_SHARED_FROM_BIN);
+  if (shared.empty()) {
+    EnterProgramFolder(programFolder);
+    return;
+  }
+  // The user's folder is $XDG_DATA_HOME/glimdra (SDL creates it). The
+  // settings file's machine tag then names that folder, which is stable.
+  char* pref = SDL_GetPrefPath("", "glimdra");
+  const std::string userFolder = pref ? pref : "";
+  SDL_free(pref);
+  if (!UseUserDataFolder(userFolder, shared)) {
+    std::fprintf(stderr, "glimdra: cannot use the data folder '%s'; settings are not kept\n",
+                 userFolder.c_str());
+    // The artwork is still found, through the shared folder, from wherever
+    // the program was started.
+    SetGameDataFallback(shared);
+  }
+}
+
+}  // namespace glimdra::sdl

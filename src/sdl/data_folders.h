@@ -1,0 +1,23 @@
+// Where the game finds its artwork and keeps its settings. Run from its build
+// folder (or any folder with DATA beside the program) it works in that
+// folder as it always did. Installed, DATA lives in <prefix>/share/glimdra
+// and is read-only, so the game works in the user's data folder and reads
+// the artwork from the shared folder.
+#pragma once
+#include <string>
+
+namespace glimdra::sdl {
+
+// The installed shared data folder for a program in `programFolder` (ending
+// in '/'): <programFolder>/<relative>, when it holds DATA and the program
+// has no DATA of its own beside it; otherwise empty.
+std::string SharedDataFolderFor(const std::string& programFolder, const std::string& relative);
+
+// Makes `folder` (created if missing, with DATA/ inside) the current
+// folder and reads artwork that is not there from `sharedFolder`.
+bool UseUserDataFolder(const std::string& folder, const std::string& sharedFolder);
+
+// Chooses and enters the folders for this run; complains on stderr only.
+void EnterDataFolders();
+
+}  // namespace glimdra::sdl

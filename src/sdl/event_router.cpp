@@ -1,0 +1,118 @@
+#include "event_router.h"
+
+#include <cstdio>
+#include <string>
+
+#include "game_window.h"
+#include "key_map.h"
+#include "screenshot.h"
+#include "shell/form.h"
+
+namespace glimdra::sdl {
+
+EventRouter::~EventRouter() {
+  for (SDL_GameController* controller : controllers_) SDL_GameControllerClose(controller);
+}
+
+void EventRouter::Send(const std::vector<KeyChange>& changes) {
+  for (const KeyChange& change : changes) {
+    if (change.Down)
+      FormKeyDown(change.Key);
+    else
+      FormKeyUp(change.Key);
+  }
+}
+
+void EventRouter::KeyPressed(const SDL_KeyboardEvent& key) {
+  const WindowShortcut shortcut = shortcuts_.Press(key.keysym.sym, key.keysym.mod);
+  if (shortcut == WindowShortcut::None) {
+    FormKeyDown(VirtualKeyOf(key.keysym.sym));
+    return;
+  }
+  if (key.repeat) return;
+  switch (shortcut) {
+    case WindowShortcut::ToggleFullScreen: window_.ToggleFullScreen(); break;
+    case WindowShortcut::ScaleUp: window_.StepScale(+1); break;
+    case WindowShortcut::ScaleDown: window_.StepScale(-1); break;
+    case WindowShortcut::Screenshot: {
+      const std::string path = SaveScreenshot(GlimdraForm.Screen);
+      if (path.empty()) std::fprintf(stderr, "glimdra: cannot save a screenshot\n");
+      break;
+    }
+    case WindowShortcut::None: break;
+  }
+}
+
+void EventRouter::KeyReleased(const SDL_KeyboardEvent& key) {
+  if (shortcuts_.TakeRelease(key.keysym.sym)) return;
+  FormKeyUp(VirtualKeyOf(key.keysym.sym));
+}
+
+void EventRouter::MousePressed(int32_t windowX, int32_t windowY) {
+  int32_t x = 0, y = 0;
+  window_.ToPicture(windowX, windowY, x, y);
+  // Where the window system moves the window it keeps the press to itself;
+  // this catches the cases where it does not (full screen).
+  dragPress_ = StripRegionAt(x, y) == StripRegion::DragBand;
+  if (!dragPress_) ScreenMouseDown(x, y);
+}
+
+void EventRouter::MouseReleased(int32_t windowX, int32_t windowY) {
+  if (dragPress_) {
+    dragPress_ = false;
+    return;
+  }
+  int32_t x = 0, y = 0;
+  window_.ToPicture(windowX, windowY, x, y);
+  ScreenMouseUp(x, y);
+}
+
+void EventRouter::ControllerAdded(int32_t deviceIndex) {
+  if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex))
+    controllers_.push_back(controller);
+}
+
+void EventRouter::ControllerRemoved(SDL_JoystickID id) {
+  Send(controllerKeys_.Removed(id));
+  for (auto it = controllers_.begin(); it != controllers_.end(); ++it) {
+    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == id) {
+      SDL_GameControllerClose(*it);
+      controllers_.erase(it);
+      break;
+    }
+  }
+}
+
+void EventRouter::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: window_.RequestQuit(); break;
+    case SDL_KEYDOWN: KeyPressed(event.key); break;
+    case SDL_KEYUP: KeyReleased(event.key); break;
+    case SDL_MOUSEBUTTONDOWN: MousePressed(event.button.x, event.button.y); break;
+    case SDL_MOUSEBUTTONUP: MouseReleased(event.button.x, event.button.y); break;
+    case SDL_MOUSEMOTION: {
+      int32_t x = 0, y = 0;
+      window_.ToPicture(event.motion.x, event.motion.y, x, y);
+      ScreenMouseMove(x, y);
+      break;
+    }
+    case SDL_CONTROLLERDEVICEADDED: ControllerAdded(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: ControllerRemoved(event.cdevice.which); break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      Send(controllerKeys_.Button(event.cbutton.which, event.cbutton.button,
+                                  event.type == SDL_CONTROLLERBUTTONDOWN));
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      Send(controllerKeys_.Axis(event.caxis.which, event.caxis.axis, event.caxis.value));
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppDeactivate();
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        window_.Repaint();
+      break;
+    default: break;
+  }
+}
+
+}  // namespace glimdra::sdl
