@@ -35,7 +35,8 @@ bool OnTop(int x, int y, double inset = 0) {
 }
 
 uint32_t Hash(int x, int y, int seed) {
-  uint32_t h = static_cast<uint32_t>(x * 374761393 + y * 668265263 + seed * 2147483647u);
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+               static_cast<uint32_t>(seed) * 2147483647u;
   h = (h ^ (h >> 13)) * 1274126177u;
   return h ^ (h >> 16);
 }
