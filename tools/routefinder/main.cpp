@@ -1,0 +1,102 @@
+// glimdra-routefinder LEVEL [SEED] [--random] [--freeze-clock] [--loose] [--progress]
+//                     [--max-ticks N]
+//
+// Plays level LEVEL as a practice game with the given seed (default 1) and
+// searches every sequence of held arrow keys for the shortest win. Prints the
+// route as replay script lines on standard output and what the search found
+// on standard error. Run it in a folder holding DATA/, like the game.
+// Exit status: 0 a route was found, 3 the search proves there is none,
+// 1 bad arguments.
+#include <cstdlib>
+#include <iostream>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+#include "game/game.h"
+#include "gamedata/levels.h"
+#include "replay_engine.h"
+#include "route_script.h"
+#include "route_search.h"
+
+namespace {
+
+class NullBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+};
+
+void PrintCells(const char* title, const std::array<bool, 100>& cells) {
+  std::cerr << title << ":";
+  for (int32_t row = 1; row <= 10; ++row)
+    for (int32_t col = 1; col <= 10; ++col)
+      if (cells[static_cast<size_t>((row - 1) * 10 + (col - 1))])
+        std::cerr << " (" << col << "," << row << ")";
+  std::cerr << "\n";
+}
+
+int Usage() {
+  std::cerr << "usage: glimdra-routefinder LEVEL [SEED] [--random] [--freeze-clock] [--loose] [--progress] "
+               "[--max-ticks N]\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace glimdra;
+  routes::SearchOptions options;
+  uint32_t seed = 1;
+  int positional = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--freeze-clock") {
+      options.freezeClock = true;
+    } else if (arg == "--loose") {
+      options.loose = true;
+    } else if (arg == "--progress") {
+      options.progress = true;
+    } else if (arg == "--random") {
+      options.withRandom = true;
+    } else if (arg == "--max-ticks" && i + 1 < argc) {
+      options.maxTicks = std::atoi(argv[++i]);
+    } else if (positional == 0) {
+      options.level = std::atoi(arg.c_str());
+      ++positional;
+    } else if (positional == 1) {
+      seed = static_cast<uint32_t>(std::strtoul(arg.c_str(), nullptr, 10));
+      ++positional;
+    } else {
+      return Usage();
+    }
+  }
+  if (positional == 0 || options.level < 1 || options.level > LevelCount) return Usage();
+
+  NullBuffer nothing;
+  std::ostream quiet(&nothing);
+  replay::ReplayEngine engine(quiet);
+  const std::vector<std::string> start = routes::PracticeStartLines(options.level, seed);
+  for (const std::string& line : start) {
+    std::string error;
+    if (engine.RunLine(line, error) != replay::LineResult::Ok) {
+      std::cerr << "start line failed: " << line << ": " << error << "\n";
+      return 1;
+    }
+  }
+  if (Game.GameState != gsPlay || Levels.LevelNo != options.level) {
+    std::cerr << "the level did not come into play\n";
+    return 1;
+  }
+
+  const routes::SearchResult found = routes::SearchRoute(engine, options);
+  std::cerr << (found.won ? "route found" : "no route") << ": " << found.keys.size()
+            << " ticks after the slide, " << found.positions << " positions, at most " << found.widestTick
+            << " in one tick\n";
+  PrintCells("reached before the time-out", found.reachedInTime);
+  PrintCells("reached after the time-out", found.reachedAfterTimeOut);
+  PrintCells("items collected before the time-out", found.collectedInTime);
+
+  for (const std::string& line : start) std::cout << line << "\n";
+  for (const std::string& line : routes::RouteLines(found.keys)) std::cout << line << "\n";
+  return found.won ? 0 : 3;
+}

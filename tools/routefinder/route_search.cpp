@@ -1,0 +1,115 @@
+#include "route_search.h"
+
+#include <iostream>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "game_snapshot.h"
+#include "shell/key_array.h"
+
+namespace glimdra::routes {
+
+namespace {
+
+struct Step {
+  int32_t parent;
+  int32_t key;
+};
+
+struct Position {
+  GameSnapshot snapshot;
+  int32_t step;  // index into the step list, -1 for the start
+};
+
+void Run(replay::ReplayEngine& engine, const std::string& line) {
+  std::string error;
+  engine.RunLine(line, error);
+}
+
+// Keys only matter in a tick in which the hero may stand or arrive; in the
+// middle of a step, a jump, a fall, a portal or the exit they are not read.
+bool MayReadKeys(const HeroUnit& hero) {
+  switch (hero.Action) {
+    case acIdle:
+    case acAppear:
+    case acLift: return true;
+    case acWalk: return hero.ActionStep + 1 > 2;
+    case acJump: return hero.ActionStep + 1 > 4;
+    default: return false;
+  }
+}
+
+bool Dying(const HeroUnit& hero) { return hero.Action == acFall || hero.Action == acDie; }
+
+std::vector<int32_t> KeysOf(const std::vector<Step>& steps, int32_t step) {
+  std::vector<int32_t> keys;
+  for (; step >= 0; step = steps[static_cast<size_t>(step)].parent)
+    keys.insert(keys.begin(), steps[static_cast<size_t>(step)].key);
+  return keys;
+}
+
+}  // namespace
+
+SearchResult SearchRoute(replay::ReplayEngine& engine, const SearchOptions& options) {
+  SearchResult result;
+  std::vector<Step> steps;
+  std::vector<Position> frontier{{CaptureGame(), -1}};
+  const int32_t timeOutTicks = 20 * (Levels.TimeLimit + 1);
+  std::unordered_set<std::string> everSeen;
+  const bool global = options.freezeClock || options.loose;
+  constexpr int32_t Choices[] = {0, vk::Left, vk::Right, vk::Up, vk::Down};
+
+  for (int32_t tick = 0; tick < options.maxTicks && !frontier.empty(); ++tick) {
+    std::vector<Position> next;
+    std::unordered_map<std::string, size_t> seen;
+    for (const Position& from : frontier) {
+      const bool branch = MayReadKeys(from.snapshot.hero);
+      for (int32_t key : Choices) {
+        if (key != 0 && !branch) break;
+        RestoreGame(from.snapshot);
+        if (key != 0) Run(engine, "key down " + std::to_string(key));
+        Run(engine, "tick");
+        if (key != 0) Run(engine, "key up " + std::to_string(key));
+        if (Dying(Hero)) continue;
+        steps.push_back({from.step, key});
+        const int32_t step = static_cast<int32_t>(steps.size()) - 1;
+        if (Game.GameState != gsPlay) {
+          // The level is complete: only the exit leaves play without a fall.
+          result.won = true;
+          result.keys = KeysOf(steps, step);
+          return result;
+        }
+        const size_t cell = static_cast<size_t>((Hero.PlayerRow - 1) * MazeSize + (Hero.PlayerCol - 1));
+        if (Levels.LevelTicks >= timeOutTicks) {
+          result.reachedAfterTimeOut[cell] = true;
+        } else {
+          result.reachedInTime[cell] = true;
+          for (size_t i = 0; i < result.collectedInTime.size(); ++i)
+            if (Levels.Items.Cells[i] == itNone && from.snapshot.levels.Items.Cells[i] != itNone)
+              result.collectedInTime[i] = true;
+        }
+        if (options.freezeClock) Levels.LevelTicks = 0;
+        GameSnapshot after = CaptureGame();
+        std::string playKey = PlayKey(after, options.withRandom, !options.loose);
+        if (global && !everSeen.insert(playKey).second) continue;
+        auto inserted = seen.emplace(std::move(playKey), next.size());
+        if (!inserted.second) continue;
+        next.push_back({std::move(after), step});
+        ++result.positions;
+      }
+    }
+    if (next.empty()) {
+      // Nothing survives this tick: keep the longest-living line of play.
+      result.keys = KeysOf(steps, frontier.front().step);
+    }
+    if (next.size() > result.widestTick) result.widestTick = next.size();
+    if (options.progress && tick % 50 == 0)
+      std::cerr << "tick " << tick << ": " << next.size() << " positions\n";
+    frontier = std::move(next);
+  }
+  if (!frontier.empty() && result.keys.empty()) result.keys = KeysOf(steps, frontier.front().step);
+  return result;
+}
+
+}  // namespace glimdra::routes

@@ -1,0 +1,46 @@
+// Breadth-first search over the keys held in each tick of one level of play.
+// Every tick the hero may hold no key or one arrow key; positions that agree
+// on everything play depends on are kept once per tick, so the first win found
+// is a shortest one and an empty search proves that no win exists.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "replay_engine.h"
+
+namespace glimdra::routes {
+
+struct SearchOptions {
+  int32_t level = 1;
+  int32_t maxTicks = 2000;
+  bool withRandom = false;  // needed for exactness on levels with portals
+  // The clock held at 0 after every tick: no time limit and no time-out, so
+  // the search finds everything reachable however long it takes.
+  bool freezeClock = false;
+  // Positions are kept once over the whole search, not once per tick, and
+  // told apart only by the hero and the floor: far fewer to try, but no
+  // longer a proof when nothing is found.
+  bool loose = false;
+  bool progress = false;  // reports the width of the search every 50 ticks
+};
+
+struct SearchResult {
+  bool won = false;
+  // One entry per tick after the level has appeared: 0 or the arrow key held.
+  std::vector<int32_t> keys;
+  int64_t positions = 0;  // distinct positions visited
+  size_t widestTick = 0;  // most positions kept in one tick
+  // Cells the hero stood on or arrived at, alive, indexed (row - 1) * 10 +
+  // (col - 1): before the time-out rule took effect, and after it.
+  std::array<bool, 100> reachedInTime{};
+  std::array<bool, 100> reachedAfterTimeOut{};
+  // Cells whose item was collected in some position before the time-out.
+  std::array<bool, 100> collectedInTime{};
+};
+
+// Starts from the game as it stands (the level in play, no key held) and
+// drives it through `engine`, restoring snapshots between the tries.
+SearchResult SearchRoute(replay::ReplayEngine& engine, const SearchOptions& options);
+
+}  // namespace glimdra::routes
