@@ -11,6 +11,7 @@
 
 #include "gfx/palette.h"
 #include "gfx/sheet_codec.h"
+#include "gfx/span_table.h"
 #include "shell/game_path.h"
 
 namespace glimdra {
@@ -36,6 +37,7 @@ void LoadSheetFromMemory(TAnimBitmap& sheet, const uint8_t* data, size_t size, b
   if (sheet.Loaded) return;
   sheet.Loaded = false;
   sheet.RunSkip = false;
+  sheet.Spans.reset();
   if (data == nullptr || size < TrailerSize) return;
   const uint8_t* trailer = data + size - TrailerSize;
   sheet.Frames = ReadI32(trailer);
@@ -46,7 +48,10 @@ void LoadSheetFromMemory(TAnimBitmap& sheet, const uint8_t* data, size_t size, b
   auto picture = std::make_shared<Surface>();
   if (!ReadBmp8(data, size - TrailerSize, *picture) || picture->Empty()) return;
   if (!TrailerFitsPicture(sheet, *picture)) return;
-  if (coded) UndoColourShuffle(*picture);
+  if (coded) {
+    UndoColourShuffle(*picture);
+    sheet.Spans = BuildSpanTable(*picture);
+  }
   sheet.Picture = std::move(picture);
   sheet.RunSkip = coded;
   sheet.Mode = coded ? ModeKeyed : ModePlain;
@@ -83,16 +88,16 @@ struct RunSpan {
   int32_t sx, sy, w, h, dx, dy;
 };
 
-bool ClipRunSpan(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, const Surface& dst,
-                 int32_t dx, int32_t dy, RunSpan& s) {
+bool ClipRunSpan(int64_t srcWidth, int64_t srcHeight, int32_t sx, int32_t sy, int32_t w, int32_t h,
+                 const Surface& dst, int32_t dx, int32_t dy, RunSpan& s) {
   int64_t x0 = sx, y0 = sy, tx = dx, ty = dy;
   int64_t ww = std::max(w, 1), hh = std::max(h, 1);
   const int64_t left = std::max<int64_t>({0, -x0, -tx});
   const int64_t top = std::max<int64_t>({0, -y0, -ty});
   x0 += left, tx += left, ww -= left;
   y0 += top, ty += top, hh -= top;
-  ww = std::min<int64_t>({ww, src.Width - x0, dst.Width - tx});
-  hh = std::min<int64_t>({hh, src.Height - y0, dst.Height - ty});
+  ww = std::min<int64_t>({ww, srcWidth - x0, dst.Width - tx});
+  hh = std::min<int64_t>({hh, srcHeight - y0, dst.Height - ty});
   if (ww <= 0 || hh <= 0) return false;
   s = {static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(ww),
        static_cast<int32_t>(hh), static_cast<int32_t>(tx), static_cast<int32_t>(ty)};
@@ -262,7 +267,7 @@ template <RunWrite Kind>
 void CopyRuns(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface& dst, int32_t dx,
               int32_t dy) {
   RunSpan s;
-  if (!ClipRunSpan(src, sx, sy, w, h, dst, dx, dy, s)) return;
+  if (!ClipRunSpan(src.Width, src.Height, sx, sy, w, h, dst, dx, dy, s)) return;
   // Held in locals: the byte stores of the copy could alias the surfaces'
   // own fields, which would otherwise be fetched again for every row.
   const uint8_t* const srcEnd = src.Pixels.data() + src.Pixels.size();
@@ -278,7 +283,137 @@ void CopyRuns(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, 
   }
 }
 
+// Copies n >= 1 bytes. Spans are short, mostly under 64 pixels, so a call to
+// memcpy would cost more than the copy: the ends are covered by two
+// overlapping moves of the largest size that fits.
+inline void CopyStretch(uint8_t* d, const uint8_t* s, int64_t n) {
+#if defined(__SSE2__)
+  if (n >= 16) {
+    for (int64_t i = 0; i < n - 16; i += 16) Store16(d + i, Load16(s + i));
+    Store16(d + n - 16, Load16(s + n - 16));
+    return;
+  }
+#else
+  if (n >= 16) {
+    std::memcpy(d, s, static_cast<size_t>(n));
+    return;
+  }
+#endif
+  if (n >= 8) {
+    uint64_t head, tail;
+    std::memcpy(&head, s, 8);
+    std::memcpy(&tail, s + n - 8, 8);
+    std::memcpy(d, &head, 8);
+    std::memcpy(d + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    uint32_t head, tail;
+    std::memcpy(&head, s, 4);
+    std::memcpy(&tail, s + n - 4, 4);
+    std::memcpy(d, &head, 4);
+    std::memcpy(d + n - 4, &tail, 4);
+  } else {
+    d[0] = s[0];
+    d[n / 2] = s[n / 2];
+    d[n - 1] = s[n - 1];
+  }
+}
+
+// The same copies over the spans found at load time. Span pixels are never
+// key pixels, so only the parity remains to be tested; the rectangle is cut
+// to the spans' own picture, so a sheet whose fields were changed after
+// loading still cannot make the copy read outside it.
+template <RunWrite Kind>
+void DrawSpans(const SpanTable& t, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface& dst, int32_t dx,
+               int32_t dy) {
+  RunSpan s;
+  if (!ClipRunSpan(t.Width, t.Height, sx, sy, w, h, dst, dx, dy, s)) return;
+  const uint8_t* const pixels = t.Source->Pixels.data();
+  const OpaqueSpan* const spans = t.Spans.data();
+  const uint32_t* const rowFirst = t.RowFirst.data();
+  const int64_t srcWidth = t.Width, dstWidth = dst.Width, from = s.sx, to = from + s.w;
+  uint8_t* const dstFirst = dst.Row(s.dy) + s.dx;
+  for (int32_t j = 0; j < s.h; ++j) {
+    const int64_t r = static_cast<int64_t>(s.sy) + j;
+    const uint8_t* const row = pixels + r * srcWidth;
+    uint8_t* const out = dstFirst + j * dstWidth;  // column `from` of the source
+    const OpaqueSpan* const last = spans + rowFirst[r + 1];
+    for (const OpaqueSpan* span = spans + rowFirst[r]; span != last; ++span) {
+      int64_t a = span->Start, z = a + span->Length;
+      if (z <= from) continue;
+      if (a >= to) break;
+      a = std::max(a, from);
+      z = std::min(z, to);
+      if constexpr (Kind == RunWrite::Copy) {
+        CopyStretch(out + (a - from), row + a, z - a);
+      } else {
+        const int64_t base = (s.dx + s.dy + j) & 1;
+        const int64_t wanted = WritesEven<Kind> ? 0 : 1;
+        for (int64_t c = a + (((a - from + base) & 1) ^ wanted); c < z; c += 2)
+          out[c - from] = Erases<Kind> ? 0 : row[c];
+      }
+    }
+  }
+}
+
+using SpanCopy = void (*)(const SpanTable& t, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface& dst,
+                          int32_t dx, int32_t dy);
+
+// The spans of the sheet's picture, or null when there are none or they no
+// longer describe the picture the sheet holds.
+const SpanTable* UsableSpans(const TAnimBitmap& sheet) {
+  const SpanTable* t = sheet.Spans.get();
+  if (!t || t->Source != sheet.Picture.get()) return nullptr;
+  const Surface& p = *sheet.Picture;
+  if (p.Width != t->Width || p.Height != t->Height ||
+      p.Pixels.size() != static_cast<size_t>(t->Width) * static_cast<size_t>(t->Height))
+    return nullptr;
+  return t;
+}
+
 }  // namespace
+
+std::shared_ptr<const SpanTable> BuildSpanTable(const Surface& picture) {
+  const int64_t width = picture.Width, height = picture.Height;
+  if (width < 1 || height < 1 || picture.Pixels.size() != static_cast<size_t>(width * height)) return nullptr;
+  auto table = std::make_shared<SpanTable>();
+  table->Source = &picture;
+  table->Width = picture.Width;
+  table->Height = picture.Height;
+  table->RowFirst.reserve(static_cast<size_t>(height) + 1);
+  std::vector<OpaqueSpan>& spans = table->Spans;
+  for (int32_t y = 0; y < height; ++y) {
+    // Half the pixels of a row at most start a span, so the index cannot
+    // overflow before the picture itself would not fit in memory.
+    if (spans.size() > UINT32_MAX - static_cast<size_t>(width)) return nullptr;
+    table->RowFirst.push_back(static_cast<uint32_t>(spans.size()));
+    const uint8_t* row = picture.Row(y);
+    int64_t open = -1;  // first column of the span being gathered
+    const auto close = [&](int64_t end) {
+      if (open >= 0) spans.push_back({static_cast<int32_t>(open), static_cast<int32_t>(end - open)});
+      open = -1;
+    };
+    int64_t c = 0;
+    while (c < width) {
+      const uint8_t v = row[c];
+      if (v == pal::RunMark) {
+        close(c);
+        const int64_t n = MarkCount(row, width, c);
+        if (n < 0) break;
+        c += n + 1;
+        continue;
+      }
+      if (v == 0)
+        close(c);
+      else if (open < 0)
+        open = c;
+      ++c;
+    }
+    close(std::min(c, width));
+  }
+  table->RowFirst.push_back(static_cast<uint32_t>(spans.size()));
+  spans.shrink_to_fit();
+  return table;
+}
 
 void LoadCodedSheetFromMemory(TAnimBitmap& sheet, const uint8_t* data, size_t size) {
   LoadSheetFromMemory(sheet, data, size, true);
@@ -297,6 +432,7 @@ void LoadPlainSheet(TAnimBitmap& sheet, const std::string& fileName) {
 void ReleaseSheet(TAnimBitmap& sheet) {
   if (!sheet.Loaded) return;
   if (!sheet.Borrowed) sheet.Picture.reset();
+  sheet.Spans.reset();
   sheet.Loaded = false;
   sheet.Borrowed = false;
   sheet.RunSkip = false;
@@ -315,6 +451,25 @@ void DrawFrame(const TAnimBitmap& sheet, int32_t n, Surface& target, int32_t x, 
   if (!(mode & dmVisible)) return;
 
   const bool runs = sheet.RunSkip;
+  if (const SpanTable* spans = runs ? UsableSpans(sheet) : nullptr) {
+    SpanCopy spanCopy = nullptr;
+    if (mode & dmEraseEven) {
+      spanCopy = DrawSpans<RunWrite::EraseEven>;
+    } else if (mode & dmEraseOdd) {
+      spanCopy = DrawSpans<RunWrite::EraseOdd>;
+    } else if ((mode & dmEven) && (mode & dmKeyed)) {
+      spanCopy = DrawSpans<RunWrite::CopyEven>;
+    } else if ((mode & dmOdd) && (mode & dmKeyed)) {
+      spanCopy = DrawSpans<RunWrite::CopyOdd>;
+    } else if (mode & dmKeyed) {
+      spanCopy = DrawSpans<RunWrite::Copy>;
+    }
+    if (spanCopy) {
+      spanCopy(*spans, static_cast<int32_t>(sx), static_cast<int32_t>(sy), static_cast<int32_t>(w),
+               static_cast<int32_t>(h), target, static_cast<int32_t>(tx), static_cast<int32_t>(ty));
+      return;
+    }
+  }
   BlockCopy copy;
   if (mode & dmEraseEven) {
     copy = runs ? EraseRunsEven : EraseBlockEven;

@@ -20,10 +20,12 @@ enum DrawMode : uint16_t {
 };
 
 // The draw modes the game uses.
-constexpr uint16_t ModePlain = dmVisible;                       // 1: backgrounds
-constexpr uint16_t ModeKeyed = dmVisible | dmKeyed;             // 3: sprites, tiles, text
+constexpr uint16_t ModePlain = dmVisible;                        // 1: backgrounds
+constexpr uint16_t ModeKeyed = dmVisible | dmKeyed;              // 3: sprites, tiles, text
 constexpr uint16_t ModeHalfTone = dmVisible | dmKeyed | dmEven;  // 7: dithered
-constexpr uint16_t ModeShadow = dmVisible | dmEraseEven;        // 17: half-tone dark shadow
+constexpr uint16_t ModeShadow = dmVisible | dmEraseEven;         // 17: half-tone dark shadow
+
+struct SpanTable;
 
 struct TAnimBitmap {
   bool RunSkip = false;
@@ -36,6 +38,9 @@ struct TAnimBitmap {
   int32_t OffsetY = 0;
   std::shared_ptr<Surface> Picture;  // the strip, true palette indices
   uint16_t Mode = 0;
+  // The opaque spans of a coded picture, built when it is loaded and dropped
+  // when it is released; drawing falls back to the run-aware copies without it.
+  std::shared_ptr<const SpanTable> Spans;
 };
 
 // Loaders leave the sheet untouched when it is already loaded, and leave it
