@@ -25,16 +25,7 @@ if [[ -z "${GLIMDRA_MEASURE_IN_XVFB:-}" ]]; then
   exec env GLIMDRA_MEASURE_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
 fi
 
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../tests/window/scratch_and_cleanup.sh"
 
 cp -r "$build/DATA" "$work/DATA"
 ticks="$work/ticks.log"

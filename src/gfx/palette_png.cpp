@@ -9,7 +9,7 @@
 
 namespace glimdra {
 
-bool WritePalettePng(const std::string& path, const Surface& picture) {
+bool WritePalettePng(const std::string& path, const Surface& picture, bool zeroIsTransparent) {
   if (picture.Width <= 0 || picture.Height <= 0) return false;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return false;
@@ -33,6 +33,8 @@ bool WritePalettePng(const std::string& path, const Surface& picture) {
   png_color colours[256];
   for (size_t i = 0; i < 256; ++i) colours[i] = {GamePalette[i].R, GamePalette[i].G, GamePalette[i].B};
   png_set_PLTE(png, info, colours, 256);
+  png_byte transparent = 0;
+  if (zeroIsTransparent) png_set_tRNS(png, info, &transparent, 1, nullptr);
   png_write_info(png, info);
   for (int32_t y = 0; y < picture.Height; ++y)
     rows[static_cast<size_t>(y)] = const_cast<png_bytep>(picture.Row(y));

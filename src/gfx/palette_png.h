@@ -7,6 +7,7 @@
 
 namespace glimdra {
 
-bool WritePalettePng(const std::string& path, const Surface& picture);
+// With `zeroIsTransparent`, index 0 is written fully transparent (icons).
+bool WritePalettePng(const std::string& path, const Surface& picture, bool zeroIsTransparent = false);
 
 }  // namespace glimdra

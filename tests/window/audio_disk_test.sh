@@ -20,16 +20,7 @@ if [[ -z "${DISPLAY:-}" ]]; then
   exec xvfb-run -a "$0" "$build"
 fi
 
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/scratch_and_cleanup.sh"
 
 cp -r "$build/DATA" "$work/DATA"
 find "$work/DATA" -maxdepth 1 -iname 'one.cfg' -delete  # sound off, as on a first run

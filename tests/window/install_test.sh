@@ -27,16 +27,7 @@ if [[ -z "${DISPLAY:-}" ]]; then
   exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$build"
 fi
 
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/scratch_and_cleanup.sh"
 fail() {
   echo "install_test: $*" >&2
   [[ -f "$work/out.log" ]] && sed 's/^/  game: /' "$work/out.log" >&2

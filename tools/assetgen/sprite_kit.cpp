@@ -51,8 +51,8 @@ void ShadedBall(Surface& s, double cx, double cy, double rx, double ry, const Ra
       double t = 0.12 + 0.88 * diffuse;
       if (rim && d2 > 0.72 && nx + ny > 0.75) t += 0.22;
       uint8_t colour = Shade(ramp, t);
-      const double spec = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 40.0);
-      if (spec > 0.55) colour = glint;
+      const double specular = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 40.0);
+      if (specular > 0.55) colour = glint;
       Put(s, x, y, colour);
     }
 }

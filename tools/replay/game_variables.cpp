@@ -18,8 +18,6 @@
 
 namespace glimdra::replay {
 
-namespace {
-
 bool ParseInteger(const std::string& text, int64_t& value) {
   if (text.empty()) return false;
   errno = 0;
@@ -29,6 +27,8 @@ bool ParseInteger(const std::string& text, int64_t& value) {
   value = parsed;
   return true;
 }
+
+namespace {
 
 bool ParseBoolean(const std::string& text, bool& value) {
   if (text == "true" || text == "1") {

@@ -1,7 +1,5 @@
 #include "replay_engine.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -30,19 +28,9 @@ std::vector<std::string> SplitWords(const std::string& line) {
   return out;
 }
 
-bool ParseNumber(const std::string& text, int64_t& value) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  const long long parsed = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || end != text.c_str() + text.size()) return false;
-  value = parsed;
-  return true;
-}
-
 bool ParseInt32(const std::string& text, int32_t& value) {
   int64_t wide = 0;
-  if (!ParseNumber(text, wide) || wide < INT32_MIN || wide > INT32_MAX) return false;
+  if (!ParseInteger(text, wide) || wide < INT32_MIN || wide > INT32_MAX) return false;
   value = static_cast<int32_t>(wide);
   return true;
 }
@@ -114,7 +102,7 @@ LineResult ReplayEngine::Impl::Run(const std::vector<std::string>& w, std::strin
 
   if (command == "seed") {
     int64_t value = 0;
-    if (args != 1 || !ParseNumber(w[1], value) || value < 0 || value > UINT32_MAX)
+    if (args != 1 || !ParseInteger(w[1], value) || value < 0 || value > UINT32_MAX)
       return malformed("seed takes one number from 0 to 4294967295");
     if (anyCommand) return malformed("seed must come before every other command");
     seed = static_cast<uint32_t>(value);
@@ -162,7 +150,7 @@ LineResult ReplayEngine::Impl::Run(const std::vector<std::string>& w, std::strin
     AppDeactivate();
   } else if (command == "tick") {
     int64_t count = 1;
-    if (args > 1 || (args == 1 && (!ParseNumber(w[1], count) || count < 0)))
+    if (args > 1 || (args == 1 && (!ParseInteger(w[1], count) || count < 0)))
       return malformed("tick takes an optional count of 0 or more");
     for (int64_t i = 0; i < count; ++i) Tick();
   } else if (command == "state") {
