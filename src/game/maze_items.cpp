@@ -69,13 +69,7 @@ void CompleteLevel() {
     Game.GameState = gsMenu;
     return;
   }
-  StartLevel();
-  Hero.TargetCol = Hero.PlayerCol;
-  Hero.TargetRow = Hero.PlayerRow;
-  Hero.ActionStep = 0;
-  Hero.PlayerFrame = 1;
-  Hero.Action = acAppear;
-  Hero.LastDirection = dirNone;
+  StartLevelWithFullAppearance();
 }
 
 }  // namespace glimdra

@@ -191,6 +191,16 @@ void StartLevel() {
   Hero.Action = acAppear;
 }
 
+void StartLevelWithFullAppearance() {
+  StartLevel();
+  Hero.TargetCol = Hero.PlayerCol;
+  Hero.TargetRow = Hero.PlayerRow;
+  Hero.ActionStep = 0;
+  Hero.PlayerFrame = 1;
+  Hero.Action = acAppear;
+  Hero.LastDirection = dirNone;
+}
+
 void PlayTick() {
   CollectItem(Hero.TargetCol, Hero.TargetRow);
   RunModeStep();

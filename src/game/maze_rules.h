@@ -65,6 +65,9 @@ struct HeroUnit {
 extern HeroUnit Hero;
 
 void StartLevel();
+// StartLevel for a new game or the next level: the hero materialises with
+// both of its appearing pictures (a restart after a lost life shows one).
+void StartLevelWithFullAppearance();
 void PlayTick();
 void ReadMoveKeys();
 void ReadJumpKeys();

@@ -28,13 +28,7 @@ void StartNewGame(bool practice) {
   }
   BeginLevelSlide();
   ++Levels.LevelNo;
-  StartLevel();
-  Hero.TargetCol = Hero.PlayerCol;
-  Hero.TargetRow = Hero.PlayerRow;
-  Hero.ActionStep = 0;
-  Hero.PlayerFrame = 1;
-  Hero.Action = acAppear;
-  Hero.LastDirection = dirNone;
+  StartLevelWithFullAppearance();
 
   Surface* const previous = Game.DrawTarget;
   Game.DrawTarget = Game.EFXScreen;
