@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "replay_engine.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -33,16 +34,6 @@ class NullBuffer final : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-// The folder goes away with the process.
-struct FolderRemover {
-  std::string path;
-  ~FolderRemover() {
-    std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
-  }
-};
-FolderRemover folderRemover;
-
 std::filesystem::path DataSource() {
   if (const char* dir = std::getenv("GLIMDRA_FUZZ_DATA")) return dir;
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "DATA";
@@ -51,11 +42,7 @@ std::filesystem::path DataSource() {
 bool PrepareFolder() {
   const std::filesystem::path source = DataSource();
   if (!std::filesystem::is_directory(source)) std::abort();
-  const std::filesystem::path base =
-      std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-  std::string pattern = (base / "glimdra-fuzz-XXXXXX").string();
-  if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) std::abort();
-  folderRemover.path = pattern;
+  glimdra::fuzzing::EnterScratchFolder();
   std::filesystem::copy(source, "DATA", std::filesystem::copy_options::recursive);
   return true;
 }

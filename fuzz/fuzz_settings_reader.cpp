@@ -12,28 +12,15 @@
 
 #include "gamedata/machine_facts.h"
 #include "gamedata/settings.h"
+#include "scratch_folder.h"
 
 namespace {
 
 void Fail() { std::abort(); }
 
-// The folder goes away with the process.
-struct FolderRemover {
-  std::string path;
-  ~FolderRemover() {
-    std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
-  }
-};
-FolderRemover folderRemover;
-
 bool PrepareFolder() {
-  // Memory-backed when possible: every run rewrites the file.
-  const std::filesystem::path base =
-      std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-  std::string pattern = (base / "glimdra-fuzz-XXXXXX").string();
-  if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) Fail();
-  folderRemover.path = pattern;
+  // Every run rewrites the file: the scratch folder is memory-backed.
+  glimdra::fuzzing::EnterScratchFolder();
   std::filesystem::create_directory("DATA");
   glimdra::MachineFacts facts;
   facts.PageSize = 4096;
