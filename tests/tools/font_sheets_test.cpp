@@ -10,16 +10,13 @@
 // and review its diff before committing it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "artwork.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/sheet_codec.h"
+#include "support/golden.h"
 
 namespace glimdra::art {
 namespace {
@@ -126,19 +123,6 @@ TEST(FontSheets, FallBackGlyphReadsAsAMinusSign) {
   }
 }
 
-std::string PictureAsText(const Surface& p) {
-  std::string text;
-  char hex[3];
-  for (int y = 0; y < p.Height; ++y) {
-    for (int x = 0; x < p.Width; ++x) {
-      std::snprintf(hex, sizeof hex, "%02x", p.Row(y)[x]);
-      text += hex;
-    }
-    text += '\n';
-  }
-  return text;
-}
-
 TEST(FontGolden, SmallWhiteTextLine) {
   const auto fonts = Fonts();
   const SheetArt& sheet = fonts.at("FNT6SWB.cnz");
@@ -151,19 +135,7 @@ TEST(FontGolden, SmallWhiteTextLine) {
   WriteText(font, 0, 0, "Glimdra II -120.", line);
   EXPECT_EQ(font.LastWidth, 16 * 15);
 
-  const std::string here = __FILE__;
-  const std::string path = here.substr(0, here.rfind('/')) + "/../golden/font_small_text.txt";
-  const std::string actual = PictureAsText(line);
-  const char* regenerate = std::getenv("GLIMDRA_REGENERATE");
-  if (regenerate && std::string(regenerate) == "1") {
-    std::ofstream(path, std::ios::trunc) << actual;
-    GTEST_SKIP() << "rewrote " << path;
-  }
-  std::ifstream in(path);
-  ASSERT_TRUE(in) << "missing " << path << "; create it with GLIMDRA_REGENERATE=1";
-  std::stringstream expected;
-  expected << in.rdbuf();
-  EXPECT_TRUE(expected.str() == actual) << "the text line differs from " << path;
+  testing::ExpectGolden("font_small_text.txt", testing::PictureAsText(line, 0, line.Height));
 }
 
 }  // namespace
