@@ -6,9 +6,15 @@
 #
 # The program runs from a fresh copy of BUILD_DIR/DATA with SDL's dummy audio
 # driver and writes the start of every tick to a log (GLIMDRA_TICK_LOG).
-# It opens the menu, waits there for 500 ticks, starts "Crack Level",
-# pauses with 'P' and waits paused for another 500 ticks. Processor use is
-# utime + stime of /proc/PID/stat over 10 s inside each of the two waits.
+# It opens the menu, waits there for 500 ticks, starts "Crack Level", lets
+# the hero stand in play for 300 ticks (level 1 gives 30 s), pauses with 'P'
+# and waits paused for another 500 ticks. Processor use is utime + stime of
+# /proc/PID/stat over 10 s inside the menu and the paused waits.
+#
+# The tick period is the time from one tick's start to the next; the tick's
+# own work is its time without its last picture's way to the display. The last
+# lines, "period NAME: median M p99 P max X" in milliseconds, are for
+# scripts (bench/performance_figures.sh).
 set -euo pipefail
 
 build="${1:-${GLIMDRA_BUILD_DIR:-}}"
@@ -57,16 +63,31 @@ cpu_percent() {
   after="$(cpu_ticks)"
   awk -v d="$((after - before))" -v hz="$hz" 'BEGIN { printf "%.1f", 100 * d / hz / 10 }'
 }
-# The periods beyond 50 ms, in us, of the ticks that start at log lines $1 to $2.
-periods() { sed -n "$1,$2p" "$ticks" | awk 'NR > 1 { print $1 - previous - 50000 } { previous = $1 }'; }
-# Median and 99th percentile (nearest rank) of the periods on standard input.
+# The periods, in us, of the ticks that start at log lines $1 to $2.
+periods() { sed -n "$1,$2p" "$ticks" | awk 'NR > 1 { print $1 - previous } { previous = $1 }'; }
+# Count, median, 99th percentile (nearest rank) and maximum of the periods
+# on standard input, in ms.
 figures() {
   sort -n | awk '{ v[NR] = $1 } END {
+    if (NR == 0) exit
     median = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
     rank = int(0.99 * NR); if (rank < 0.99 * NR) rank++
-    printf "%d periods: median +%.2f ms, p99 +%.2f ms, max +%.2f ms", NR, median / 1000, v[rank] / 1000, v[NR] / 1000
+    printf "%d %.3f %.3f %.3f\n", NR, median / 1000, v[rank] / 1000, v[NR] / 1000
   }'
 }
+report() {  # report NAME FIRST LAST
+  local n median p99 max work showing
+  read -r n median p99 max < <(periods "$2" "$3" | figures)
+  # The tick's own work and its last picture's way to the display, where the
+  # log has them (medians).
+  work="$(sed -n "$2,$3p" "$ticks" | awk 'NF >= 3 { print $2 - $1 - $3 }' | figures | cut -d' ' -f2)"
+  showing="$(sed -n "$2,$3p" "$ticks" | awk 'NF >= 3 { print $3 }' | figures | cut -d' ' -f2)"
+  printf '  tick period, %-7s %4d periods: median %s ms, p99 %s ms, max %s ms' "$1:" "$n" "$median" "$p99" "$max"
+  [[ -n "$work" ]] && printf '; median own work %s ms, showing %s ms' "$work" "$showing"
+  printf '\n'
+  summary+="period $1: median $median p99 $p99 max $max"$'\n'
+}
+summary=""
 
 # The pointer away from the window, so that no hover moves the menu.
 xdotool mousemove 0 0
@@ -85,6 +106,9 @@ xdotool keyup Down
 sleep 0.3
 xdotool key Return  # "Crack Level": the level slide, then play
 sleep 3
+playFirst=$(($(tick_count) + 1))
+wait_for_ticks $((playFirst + 300))
+playLast=$((playFirst + 300))
 xdotool key p
 sleep 1
 pausedFirst=$(($(tick_count) + 1))
@@ -97,8 +121,9 @@ wait "$pid" 2>/dev/null || true
 pid=""
 
 echo "Window measurements (Xvfb 1024x768x24, scale 1, SDL_AUDIODRIVER=dummy, sound off)"
-echo "  tick period beyond 50 ms, menu:   $(periods "$menuFirst" "$menuLast" | figures)"
-echo "  tick period beyond 50 ms, paused: $(periods "$pausedFirst" "$pausedLast" | figures)"
-echo "  tick period beyond 50 ms, both:   $({ periods "$menuFirst" "$menuLast"; periods "$pausedFirst" "$pausedLast"; } | figures)"
+report menu "$menuFirst" "$menuLast"
+report play "$playFirst" "$playLast"
+report paused "$pausedFirst" "$pausedLast"
 echo "  processor use, idle in the menu (10 s): ${menuCpu}% of one core"
 echo "  processor use, paused in play (10 s):  ${pausedCpu}% of one core"
+printf %s "$summary"

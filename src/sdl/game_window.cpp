@@ -5,6 +5,7 @@
 
 #include "gfx/palette.h"
 #include "gfx/start_pictures.h"
+#include "high_res_clock.h"
 #include "scaling.h"
 #include "shell/form.h"
 
@@ -152,6 +153,7 @@ void GameWindow::Minimise() {
 
 void GameWindow::Present(const Surface& picture) {
   if (!renderer_ || picture.Empty()) return;
+  const Uint64 started = SDL_GetPerformanceCounter();
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
@@ -168,6 +170,8 @@ void GameWindow::Present(const Surface& picture) {
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
   PaceRepaints();
+  lastShowingMicroseconds_ = CounterMicroseconds(SDL_GetPerformanceCounter() - started);
+  ++picturesShown_;
 }
 
 void GameWindow::PaceRepaints() {

@@ -26,6 +26,10 @@ class GameWindow final : public WindowHost {
 
   // The window host: show GlimdraForm.Screen now.
   void Repaint() override;
+  // For the frame clock: how many pictures have been shown, and how many
+  // microseconds the last one took to reach the display.
+  uint64_t PicturesShown() const { return picturesShown_; }
+  uint64_t LastShowingMicroseconds() const { return lastShowingMicroseconds_; }
   void Terminate() override { quitRequested_ = true; }
   void Minimise() override;
 
@@ -56,6 +60,8 @@ class GameWindow final : public WindowHost {
   bool fullScreen_ = false;
   int32_t scale_ = 1;
   Uint64 lastPresent_ = 0;
+  uint64_t picturesShown_ = 0;
+  uint64_t lastShowingMicroseconds_ = 0;
 };
 
 // The one place where the 8-bit picture and the game palette become colours:

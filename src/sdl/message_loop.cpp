@@ -2,20 +2,25 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "event_router.h"
 #include "game_window.h"
+#include "high_res_clock.h"
 #include "shell/form.h"
+#include "shell/frame_clock.h"
 
 namespace glimdra::sdl {
 
 namespace {
 
 // Opt-in trace of the frame clock for measurements: when GLIMDRA_TICK_LOG
-// names a file, one line per tick with the monotonic time in microseconds
-// at which the tick starts.
+// names a file, one line per tick: the monotonic times in microseconds at
+// which the tick started and returned, and the microseconds its last picture
+// took to reach the display.
 std::FILE* OpenTickLog() {
   const char* name = std::getenv("GLIMDRA_TICK_LOG");
   std::FILE* log = name && *name ? std::fopen(name, "a") : nullptr;
@@ -23,35 +28,60 @@ std::FILE* OpenTickLog() {
   return log;
 }
 
-void LogTickStart(std::FILE* log) {
-  const Uint64 count = SDL_GetPerformanceCounter(), frequency = SDL_GetPerformanceFrequency();
-  const Uint64 micros = count / frequency * 1000000 + count % frequency * 1000000 / frequency;
-  std::fprintf(log, "%llu\n", static_cast<unsigned long long>(micros));
-}
+// The frame clock on SDL: the high-resolution counter, SDL's event wait and
+// the form's timer event.
+class SdlFrameClockHost final : public FrameClockHost {
+ public:
+  SdlFrameClockHost(GameWindow& window, EventRouter& router) : window_(window), router_(router) {}
+  ~SdlFrameClockHost() override {
+    if (tickLog_) std::fclose(tickLog_);
+  }
+  SdlFrameClockHost(const SdlFrameClockHost&) = delete;
+  SdlFrameClockHost& operator=(const SdlFrameClockHost&) = delete;
+
+  uint64_t Now() override { return NowMicroseconds(); }
+
+  void WaitForEvents(uint64_t microseconds) override {
+    // SDL's wait counts whole milliseconds; the last fraction is slept
+    // precisely so that ticks are not late by up to a millisecond.
+    if (microseconds < 1000) {
+      std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+      return;
+    }
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, static_cast<int>(microseconds / 1000))) return;
+    router_.Handle(event);
+    while (!window_.QuitRequested() && SDL_PollEvent(&event)) router_.Handle(event);
+  }
+
+  uint64_t RunTick() override {
+    const uint64_t started = tickLog_ ? Now() : 0;
+    const uint64_t shownBefore = window_.PicturesShown();
+    FormTimer();
+    const uint64_t showing = window_.PicturesShown() != shownBefore ? window_.LastShowingMicroseconds() : 0;
+    if (tickLog_)
+      std::fprintf(tickLog_, "%llu %llu %llu\n", static_cast<unsigned long long>(started),
+                   static_cast<unsigned long long>(Now()), static_cast<unsigned long long>(showing));
+    return showing;
+  }
+
+ private:
+  GameWindow& window_;
+  EventRouter& router_;
+  std::FILE* tickLog_ = OpenTickLog();
+};
 
 }  // namespace
 
 void RunMessageLoop(GameWindow& window) {
+  // The ticks are timed on this thread, so it asks for the priority the
+  // timer's own thread had; where the system refuses, the clock still runs,
+  // only later when the machine is busy.
+  SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
   EventRouter router(window);
-  std::FILE* tickLog = OpenTickLog();
-  Uint64 nextTick = SDL_GetTicks64() + TickMilliseconds;
-  while (!window.QuitRequested()) {
-    const Uint64 now = SDL_GetTicks64();
-    if (now >= nextTick) {
-      if (tickLog) LogTickStart(tickLog);
-      FormTimer();
-      // The clock restarts when the tick has returned: a slow tick delays
-      // the next one instead of letting ticks queue up.
-      nextTick = SDL_GetTicks64() + TickMilliseconds;
-      continue;
-    }
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(nextTick - now))) {
-      router.Handle(event);
-      while (!window.QuitRequested() && SDL_PollEvent(&event)) router.Handle(event);
-    }
-  }
-  if (tickLog) std::fclose(tickLog);
+  SdlFrameClockHost host(window, router);
+  FrameClock clock(host.Now());
+  while (!window.QuitRequested()) clock.Step(host);
 }
 
 }  // namespace glimdra::sdl

@@ -1,5 +1,5 @@
-// The program's message loop and frame clock: events between ticks, and one
-// game tick 50 ms after the previous tick returned.
+// The program's message loop: events between ticks, and one game tick when
+// the frame clock says it is due.
 #pragma once
 
 namespace glimdra::sdl {
