@@ -5,16 +5,16 @@
 #   bench/measure_window.sh BUILD_DIR
 #
 # The program runs from a fresh copy of BUILD_DIR/DATA with SDL's dummy audio
-# driver and writes the start of every tick to a log (GLIMDRA_TICK_LOG).
+# driver and writes every tick to a log (GLIMDRA_TICK_LOG).
 # It opens the menu, waits there for 500 ticks, starts "Crack Level", lets
 # the hero stand in play for 300 ticks (level 1 gives 30 s), pauses with 'P'
 # and waits paused for another 500 ticks. Processor use is utime + stime of
-# /proc/PID/stat over 10 s inside the menu and the paused waits.
+# /proc/PID/stat over 10 s on the title, in the menu and while paused.
 #
 # The tick period is the time from one tick's start to the next; the tick's
 # own work is its time without its last picture's way to the display. The last
-# lines, "period NAME: median M p99 P max X" in milliseconds, are for
-# scripts (bench/performance_figures.sh).
+# lines, "period NAME: median M p99 P max X" in milliseconds and "cpu NAME:
+# PERCENT", are for scripts (bench/performance_figures.sh).
 set -euo pipefail
 
 build="${1:-${GLIMDRA_BUILD_DIR:-}}"
@@ -93,6 +93,7 @@ summary=""
 xdotool mousemove 0 0
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 1
+titleCpu="$(cpu_percent)"
 xdotool key space  # the first key leaves the title for the menu
 sleep 1
 menuFirst=$(($(tick_count) + 1))
@@ -124,6 +125,8 @@ echo "Window measurements (Xvfb 1024x768x24, scale 1, SDL_AUDIODRIVER=dummy, sou
 report menu "$menuFirst" "$menuLast"
 report play "$playFirst" "$playLast"
 report paused "$pausedFirst" "$pausedLast"
-echo "  processor use, idle in the menu (10 s): ${menuCpu}% of one core"
-echo "  processor use, paused in play (10 s):  ${pausedCpu}% of one core"
+echo "  processor use, title before the first key (10 s): ${titleCpu}% of one core"
+echo "  processor use, idle in the menu (10 s):            ${menuCpu}% of one core"
+echo "  processor use, paused in play (10 s):             ${pausedCpu}% of one core"
 printf %s "$summary"
+printf 'cpu title: %s\ncpu menu: %s\ncpu paused: %s\n' "$titleCpu" "$menuCpu" "$pausedCpu"

@@ -21,12 +21,14 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 
 source "$(dirname "$0")/scratch_and_cleanup.sh"
+source "$(dirname "$0")/polling.sh"
+tick_log="$work/ticks.log"
 
 cp -r "$build/DATA" "$work/DATA"
 find "$work/DATA" -maxdepth 1 -iname 'one.cfg' -delete  # sound off, as on a first run
 raw="$work/audio.raw"
 cd "$work"
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" "$build/glimdra" >"$work/out.log" 2>&1 &
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" GLIMDRA_TICK_LOG="$tick_log" "$build/glimdra" >"$work/out.log" 2>&1 &
 pid=$!
 
 window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)"
@@ -40,18 +42,22 @@ peak_from() {
   od -An -v -t d2 -w2 -j "$1" "$raw" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'
 }
 
-sleep 1
-xdotool mousemove --window "$window" 320 200 click 1  # leaves the title: the menu opens
-sleep 2                                               # the dissolve
+wait_ticks 1                                          # the program is in its loop
+xdotool mousemove --window "$window" 320 200 click 1  # leaves the title: the menu dissolves in
+wait_ticks 2
 silentBytes="$(stat -c %s "$raw")"
 xdotool mousemove --window "$window" 320 265  # hover "Sound off"
-sleep 0.3
+wait_ticks 2
 # A click is the space key: sound on, menu tune from the start. It is held
-# across a tick, since the game loses a click that falls between two ticks.
+# across ticks, since the game loses a click that falls between two ticks.
 xdotool mousedown 1
-sleep 0.15
+wait_ticks 2
 xdotool mouseup 1
-sleep 2
+# The tune has reached the device once a loud stretch follows the switch.
+tune_heard() {
+  (($(stat -c %s "$raw") - silentBytes >= 22050)) && (($(peak_from "$silentBytes") >= 3000))
+}
+wait_until tune_heard || true
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=""

@@ -60,6 +60,8 @@ check() {  # check NAME COMMAND...
 
 cp -r "$build/DATA" "$work/DATA"
 find "$work/DATA" -maxdepth 1 -iname 'one.cfg' -delete  # the program must write it
+source "$(dirname "$0")/polling.sh"
+tick_log="$work/ticks.log"
 cd "$work"
 
 # --- Without a display --------------------------------------------------------
@@ -87,13 +89,11 @@ if command -v openbox >/dev/null; then
   openbox >"$work/wm.log" 2>&1 &
   wm=$!
   # The manager has taken over once it names itself on the root window.
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_until wm_running || true
 fi
 
-SDL_AUDIODRIVER=dummy "$build/glimdra" >"$work/game.log" 2>&1 &
+SDL_AUDIODRIVER=dummy GLIMDRA_TICK_LOG="$tick_log" "$build/glimdra" >"$work/game.log" 2>&1 &
 pid=$!
 window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)"
 if [[ -z "$window" ]]; then
@@ -118,7 +118,9 @@ differ() {
     convert "$b" -crop "$((${3} * scale))x$((${4} * scale))+$((${5} * scale))+$((${6} * scale))" +repage "$work/crop_b.png"
     a="$work/crop_a.png" b="$work/crop_b.png"
   fi
-  compare -metric AE "$a" "$b" null: 2>&1 | cut -d' ' -f1
+  local n
+  n="$(compare -metric AE "$a" "$b" null: 2>&1 | cut -d' ' -f1)"
+  [[ "$n" =~ ^[0-9]+$ ]] && echo "$n" || echo -1
 }
 # The colour (rrggbb, lower case) of picture pixel (x, y), sampled at the
 # middle of the pixel's square in the window.
@@ -126,17 +128,38 @@ colour_at() {
   import -window "$window" -crop "1x1+$(($1 * scale + scale / 2))+$(($2 * scale + scale / 2))" txt:- |
     awk 'NR == 2 { c = $3; sub(/^#/, "", c); print tolower(substr(c, 1, 2) substr(c, 5, 2) substr(c, 9, 2)) }'
 }
-# Holds an arrow key across at least one tick but releases it before a
-# second step can chain on.
-tap_arrow() {
-  xdotool keydown "$1"
-  sleep 0.12
-  xdotool keyup "$1"
-}
 # Press and release of the left button at picture pixel (x, y).
 click_at() {
   xdotool mousemove --window "$window" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2)) \
     mousedown 1 mouseup 1
+}
+# Conditions to wait for. Each takes a fresh screenshot NAME and sets n to
+# the pixels changed against an earlier one.
+changed_from() {  # changed_from EARLIER NAME MORE_THAN [W H X Y]
+  shot "$2"
+  n="$(differ "$1" "$2" "${@:4}")"
+  ((n > $3))
+}
+# Two screenshots a few ticks apart that agree within a box: the picture
+# holds there. held NAME LESS_THAN W H X Y
+held() {
+  shot "$1_a"
+  wait_ticks 3
+  shot "$1"
+  n="$(differ "$1_a" "$1" "${@:3}")"
+  ((n >= 0 && n < $2))
+}
+colour_is() { c="$(colour_at "$1" "$2")"; [[ "$c" == "$3" ]]; }
+title_drawn() { shot title && (($(identify -format '%k' "$work/title.png") > 32)); }
+# An arrow key is read while it is held and cleared on release; it is held
+# until what it does shows, so a busy machine cannot lose it between ticks.
+hold_arrow_until() {  # hold_arrow_until KEY COMMAND...
+  local key="$1" status=0
+  shift
+  xdotool keydown "$key"
+  wait_until "$@" || status=1
+  xdotool keyup "$key"
+  return $status
 }
 
 geometry
@@ -144,60 +167,68 @@ echo "window $window at $X,$Y, $WIDTH x $HEIGHT, scale $scale"
 # The pointer away from the window, so that no hover moves the menu.
 xdotool mousemove 0 0
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 1
+# No key repeats: a held key is one press, however long a busy machine
+# makes the hold.
+xset r off 2>/dev/null || true
+wait_until title_drawn || true
+wait_ticks 1
 
-shot title
 xdotool key space
-sleep 1.5
-shot menu
-n="$(differ title menu)"
-if [[ "$n" =~ ^[0-9]+$ ]] && ((n > 10000)); then pass "the first key opens the menu ($n pixels changed)"
-else fail "the first key opens the menu ($n pixels changed)"; fi
-
-tap_arrow Down
-sleep 0.3
-xdotool key Return
-sleep 3
-shot play1
-sleep 0.5
-shot play2
-# The hero of level 1 stands inside this box; the maze around it is still.
-n="$(differ play1 play2 64 64 320 168)"
-m="$(differ menu play2)"
-if [[ "$n" =~ ^[0-9]+$ && "$m" =~ ^[0-9]+$ ]] && ((n < 64 && m > 10000)); then
-  pass "down and return start the practice level (hero standing still: $n pixels changed)"
+# The menu dissolves in during the key's handling; it is there once the
+# picture has changed and holds in the items' column.
+if wait_until changed_from title menu_in 10000 && wait_until held menu 64 440 240 100 85; then
+  n="$(differ title menu)"
+  pass "the first key opens the menu ($n pixels changed)"
 else
-  fail "down and return start the practice level ($m pixels changed from the menu, $n in the hero's box)"
+  fail "the first key opens the menu ($n pixels changed)"
 fi
 
-tap_arrow Left
-sleep 0.6
-shot moved
-n="$(differ play2 moved 64 64 320 168)"
-if [[ "$n" =~ ^[0-9]+$ ]] && ((n > 400)); then pass "an arrow moves the hero ($n pixels changed in its box)"
-else fail "an arrow moves the hero ($n pixels changed in its box)"; fi
+# "Crack Level" (the second item) takes the highlight: its row changes.
+if hold_arrow_until Down changed_from menu crack 400 440 35 100 125; then
+  xdotool key Return
+  # The level slides in; the practice level is playing once the playfield has
+  # replaced the menu and the hero's box holds still (the hero of level 1
+  # stands inside this box; the maze around it is still).
+  if wait_until changed_from menu play1 10000 && wait_until held play2 64 64 64 320 168; then
+    pass "down and return start the practice level (hero standing still: $n pixels changed)"
+  else
+    fail "down and return start the practice level ($n pixels changed)"
+  fi
+else
+  fail "Down highlights \"Crack Level\" ($n pixels changed in its row)"
+fi
+
+if hold_arrow_until Left changed_from play2 moved 400 64 64 320 168; then
+  pass "an arrow moves the hero ($n pixels changed in its box)"
+else
+  fail "an arrow moves the hero ($n pixels changed in its box)"
+fi
 
 xdotool key p
-sleep 0.5
-c="$(colour_at 100 160)"
+c=""
+wait_until colour_is 100 160 a8a8a8
 check "'P' pauses: the pause box's outline at (100,160) is $c (a8a8a8)" test "$c" = a8a8a8
 
 if [[ -n "$wm" ]]; then
   geometry
   x0=$X y0=$Y
   xdotool mousemove --window "$window" $((500 * scale)) $((14 * scale))
-  sleep 0.2
+  wait_ticks 1
   xdotool mousedown 1
-  sleep 0.2
-  for _ in 1 2 3 4 5 6; do
+  # The window manager takes the move over when the program has passed the
+  # press on; the pointer moves on until the window has followed it.
+  drag_step() {
     xdotool mousemove_relative -- 10 7
     sleep 0.05
-  done
-  sleep 0.2
+    geometry
+    ((X - x0 > 30 && Y - y0 > 20))
+  }
+  wait_until drag_step || true
   xdotool mouseup 1
-  sleep 0.5
-  geometry
   check "the drag band moves the window ($x0,$y0 -> $X,$Y)" test $((X - x0)) -gt 30 -a $((Y - y0)) -gt 20
+  # Had the press reached the game, it would have been a click: the pause
+  # would end within two ticks.
+  wait_ticks 3
   c="$(colour_at 100 160)"
   check "a press in the drag band does not reach the game (still paused: $c)" test "$c" = a8a8a8
 else
@@ -206,27 +237,26 @@ fi
 
 if [[ -n "$wm" ]]; then
   click_at 596 14
-  sleep 1
-  state="$(xwininfo -id "$window" | awk -F': ' '/Map State/ { print $2 }')"
-  hidden="$(xprop -id "$window" _NET_WM_STATE 2>/dev/null)"
-  check "the minimise button minimises ($state; $hidden)" \
-    test "$state" != IsViewable -o "${hidden/_NET_WM_STATE_HIDDEN/}" != "$hidden"
+  minimised() {
+    state="$(xwininfo -id "$window" | awk -F': ' '/Map State/ { print $2 }')"
+    hidden="$(xprop -id "$window" _NET_WM_STATE 2>/dev/null)"
+    [[ "$state" != IsViewable || "${hidden/_NET_WM_STATE_HIDDEN/}" != "$hidden" ]]
+  }
+  wait_until minimised || true
+  check "the minimise button minimises ($state; $hidden)" minimised
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowmap --sync "$window"
-  sleep 0.5
+  wait_until eval '! minimised' || true
 else
   skip "the minimise button minimises: no window manager (install openbox) to iconify the window"
 fi
 
 click_at 625 14
 status=""
-for _ in $(seq 50); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
-    status=$?
-    break
-  fi
-  sleep 0.1
-done
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+if wait_until ended; then
+  wait "$pid"
+  status=$?
+fi
 pid_left="$pid"
 [[ -n "$status" ]] && pid=""
 check "the close button ends the program with status 0 (status '${status:-still running}')" test "$status" = 0

@@ -28,6 +28,7 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 
 source "$(dirname "$0")/scratch_and_cleanup.sh"
+source "$(dirname "$0")/polling.sh"
 fail() {
   echo "install_test: $*" >&2
   [[ -f "$work/out.log" ]] && sed 's/^/  game: /' "$work/out.log" >&2
@@ -60,33 +61,36 @@ pid=$!
 window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)" || true
 [[ -n "$window" ]] || fail "the game's window did not appear"
 settings="$work/xdg-data/glimdra/DATA/one.cfg"
-for _ in $(seq 50); do [[ -f "$settings" ]] && break; sleep 0.1; done
-[[ -f "$settings" ]] || fail "no settings file in the user's data folder"
+wait_until test -f "$settings" || fail "no settings file in the user's data folder"
 [[ "$(stat -c %s "$settings")" == 636 ]] || fail "the settings file is not 636 bytes"
 if find "$elsewhere" "$prefix" -iname 'one.cfg' | grep -q .; then
   fail "a settings file was written outside the user's data folder"
 fi
 
 shots="$work/shots"
-take_shot() {  # F12, then wait for the new picture to land
+shot_count() { { find "$shots" -name '*.png' 2>/dev/null || true; } | wc -l; }
+shots_more_than() { (($(shot_count) > $1)); }
+take_shot() {  # F12, then wait for the new picture to land; sets shot
   local before
-  before="$(find "$shots" -name '*.png' 2>/dev/null | wc -l)"
+  before="$(shot_count)"
   xdotool key --window "$window" F12
-  for _ in $(seq 30); do
-    (($(find "$shots" -name '*.png' 2>/dev/null | wc -l) > before)) && break
-    sleep 0.1
-  done
-  ls -t "$shots"/*.png | head -n 1
+  wait_until shots_more_than "$before" || fail "F12 saved no screenshot"
+  shot="$(ls -t "$shots"/*.png | head -n 1)"
 }
-sleep 0.5
-title="$(take_shot)"
+take_shot
+title="$shot"
 xdotool key --window "$window" space  # leaves the title: the menu dissolves in
-sleep 2.5
-menu="$(take_shot)"
-[[ -n "$title" && -n "$menu" && "$title" != "$menu" ]] || fail "F12 did not save two screenshots"
+# The key is handled before a later F12, so the dissolve is over by the
+# time the next screenshot is saved.
+menu_shown() {
+  take_shot
+  menu="$shot"
+  changed="$(compare -metric AE "$title" "$menu" null: 2>&1 || true)"
+  [[ "${changed%% *}" =~ ^[0-9]+$ ]] && ((${changed%% *} > 20000))
+}
+wait_until menu_shown || fail "the picture hardly changed after the key ($changed pixels)"
+[[ "$title" != "$menu" ]] || fail "F12 did not save two screenshots"
 [[ "$(identify -format '%wx%h' "$menu")" == "640x400" ]] || fail "the screenshot is not 640 x 400"
-changed="$(compare -metric AE "$title" "$menu" null: 2>&1 || true)"
-((${changed%% *} > 20000)) || fail "the picture hardly changed after the key ($changed pixels)"
 colours="$(identify -format '%k' "$menu")"
 ((colours > 32)) || fail "the menu has only $colours colours: the artwork was not found"
 
@@ -95,8 +99,8 @@ width="$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')"
 scale=$((width / 640))
 ((scale >= 1)) || fail "odd window width $width"
 xdotool mousemove --window "$window" $((625 * scale)) $((12 * scale)) mousedown 1 mouseup 1
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then fail "the close button did not end the game"; fi
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+wait_until ended || fail "the close button did not end the game"
 status=0
 wait "$pid" || status=$?
 pid=""
