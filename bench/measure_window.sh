@@ -32,13 +32,15 @@ if [[ -z "${GLIMDRA_MEASURE_IN_XVFB:-}" ]]; then
 fi
 
 source "$(dirname "$0")/../tests/window/scratch_and_cleanup.sh"
+source "$(dirname "$0")/../tests/window/polling.sh"
 
 cp -r "$build/DATA" "$work/DATA"
 ticks="$work/ticks.log"
 cd "$work"
 SDL_AUDIODRIVER=dummy GLIMDRA_TICK_LOG="$ticks" "$build/glimdra" >"$work/out.log" 2>&1 &
 pid=$!
-window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)"
+window=""
+wait_until window_of "$pid" || true
 if [[ -z "$window" ]]; then
   echo "measure_window: the game's window did not appear" >&2
   cat "$work/out.log" >&2

@@ -31,7 +31,8 @@ cd "$work"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" GLIMDRA_TICK_LOG="$tick_log" "$build/glimdra" >"$work/out.log" 2>&1 &
 pid=$!
 
-window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)"
+window=""
+wait_until window_of "$pid" || true
 if [[ -z "$window" ]]; then
   echo "audio_disk_test: the game's window did not appear" >&2
   exit 1

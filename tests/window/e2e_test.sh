@@ -5,11 +5,12 @@
 #
 # Runs BUILD_DIR/glimdra under Xvfb (a 1024 x 768 screen, so the window opens
 # at scale 1) from a fresh copy of DATA without a settings file, and checks:
-# the first key opens the menu; Down and Return start "Crack Level"; an arrow
-# moves the hero; 'P' shows the pause box; the drag band moves the window and
-# the minimise button minimises it (both need a window manager: openbox is
-# started when it is installed, otherwise those checks are skipped); the
-# close button ends the program with status 0 and the settings file has been
+# the first key opens the menu; Down and Up move its highlight, Return starts
+# a game at level 1; an arrow moves the hero; 'P' shows the pause box; every
+# step waits for what it checks (tests/window/polling.sh); the drag band
+# moves the window and the minimise button minimises it (both need a window
+# manager: openbox is started when it is installed, otherwise those checks
+# are skipped); the close button ends the program with status 0 and the settings file has been
 # written. Also: without any display the program says so in one line on
 # standard error and fails. Window positions are taken from the window's
 # geometry and scaled by width / 640, so the checks hold at any scale.
@@ -95,7 +96,8 @@ fi
 
 SDL_AUDIODRIVER=dummy GLIMDRA_TICK_LOG="$tick_log" "$build/glimdra" >"$work/game.log" 2>&1 &
 pid=$!
-window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)"
+window=""
+wait_until window_of "$pid" || true
 if [[ -z "$window" ]]; then
   fail "the game's window appears"
   cat "$work/game.log" >&2
@@ -183,19 +185,24 @@ else
   fail "the first key opens the menu ($n pixels changed)"
 fi
 
-# "Crack Level" (the second item) takes the highlight: its row changes.
-if hold_arrow_until Down changed_from menu crack 400 440 35 100 125; then
+# Down gives "Crack Level" (the second item) the highlight, and Up gives it
+# back to "Start": each time the item's row changes. Return then starts a
+# game at level 1. ("Crack Level" itself would start whatever level its
+# number, which steps on once a second, shows at the moment Return lands.)
+if hold_arrow_until Down changed_from menu crack 400 440 35 100 125 &&
+  hold_arrow_until Up changed_from crack start 400 440 35 100 85; then
+  pass "Down and Up move the menu's highlight ($n pixels changed in the row of \"Start\")"
   xdotool key Return
-  # The level slides in; the practice level is playing once the playfield has
-  # replaced the menu and the hero's box holds still (the hero of level 1
-  # stands inside this box; the maze around it is still).
+  # Level 1 slides in; it is being played once the playfield has replaced
+  # the menu and the hero's box holds still (the hero of level 1 stands
+  # inside this box; the maze around it is still).
   if wait_until changed_from menu play1 10000 && wait_until held play2 64 64 64 320 168; then
-    pass "down and return start the practice level (hero standing still: $n pixels changed)"
+    pass "Return on \"Start\" starts level 1 (hero standing still: $n pixels changed)"
   else
-    fail "down and return start the practice level ($n pixels changed)"
+    fail "Return on \"Start\" starts level 1 ($n pixels changed)"
   fi
 else
-  fail "Down highlights \"Crack Level\" ($n pixels changed in its row)"
+  fail "Down and Up move the menu's highlight ($n pixels changed)"
 fi
 
 if hold_arrow_until Left changed_from play2 moved 400 64 64 320 168; then

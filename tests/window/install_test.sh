@@ -58,7 +58,8 @@ XDG_DATA_HOME="$work/xdg-data" XDG_CONFIG_HOME="$work/xdg-config" XDG_PICTURES_D
   SDL_AUDIODRIVER=dummy "$prefix/bin/glimdra" >"$work/out.log" 2>&1 &
 pid=$!
 
-window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)" || true
+window=""
+wait_until window_of "$pid" || true
 [[ -n "$window" ]] || fail "the game's window did not appear"
 settings="$work/xdg-data/glimdra/DATA/one.cfg"
 wait_until test -f "$settings" || fail "no settings file in the user's data folder"

@@ -23,3 +23,10 @@ ticks_reached() { (($(ticks_run) >= $1)); }
 # call has been handled once two ticks have passed: the program reads every
 # waiting event between two ticks.
 wait_ticks() { wait_until ticks_reached $(($(ticks_run) + $1)); }
+
+# window_of PID: true once the program's window is visible, with its id in
+# $window.
+window_of() {
+  window="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1)"
+  [[ -n "$window" ]]
+}
