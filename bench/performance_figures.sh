@@ -22,22 +22,27 @@ out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
 load="$(cut -d' ' -f1 /proc/loadavg)"
-"$build/glimdra-bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
-  --benchmark_out="$out/bench.csv" --benchmark_out_format=csv >"$out/bench.txt" 2>&1 ||
+build="$(cd "$build" && pwd)"
+# The benchmarks read the artwork from the build folder.
+(cd "$build" && ./glimdra-bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$out/bench.json" --benchmark_out_format=json >"$out/bench.txt" 2>&1) ||
   { cat "$out/bench.txt" >&2; exit 1; }
 bash "$here/measure_window.sh" "$build" >"$out/window.txt" 2>&1 || { cat "$out/window.txt" >&2; exit 1; }
 
-# bench NAME [UNIT]: the median processor time of benchmark NAME, in UNIT
-# (us or ms) with three significant digits; bench_counter NAME COUNTER.
-csv_median() {  # csv_median NAME COLUMN_NAME
-  awk -F, -v name="\"$1_median\"" -v column="$2" '
-    $1 == "\"name\"" { for (i = 1; i <= NF; ++i) if ($i == "\"" column "\"") c = i; next }
-    $1 == name { print $c; found = 1 } END { if (!found) exit 1 }' "$out/bench.csv"
+# The median aggregate's FIELD of benchmark NAME (Google Benchmark's JSON has
+# one field a line): bench_median NAME FIELD.
+bench_median() {
+  awk -v name="\"$1_median\"" -v field="\"$2\"" '
+    /^ *"name":/ { current = $2; sub(/,$/, "", current) }
+    current == name && $1 == field ":" { v = $2; sub(/,$/, "", v); gsub(/"/, "", v); print v; found = 1; exit }
+    END { if (!found) exit 1 }' "$out/bench.json"
 }
+# bench NAME UNIT: the median processor time of benchmark NAME in UNIT (us
+# or ms), three significant digits.
 significant() { awk -v v="$1" 'BEGIN { d = v >= 100 ? 0 : v >= 10 ? 1 : v >= 1 ? 2 : 3; printf "%.*f", d, v }'; }
 bench() {
   local time unit scale
-  time="$(csv_median "$1" cpu_time)" unit="$(csv_median "$1" time_unit | tr -d '"')"
+  time="$(bench_median "$1" cpu_time)" unit="$(bench_median "$1" time_unit | tr -d '"')"
   case "$unit:$2" in
     ns:us) scale=0.001 ;; ns:ms) scale=0.000001 ;; us:us | ms:ms) scale=1 ;;
     us:ms) scale=0.001 ;; ms:us) scale=1000 ;; *) echo "performance_figures: unit $unit" >&2; exit 1 ;;
@@ -45,7 +50,7 @@ bench() {
   significant "$(awk -v t="$time" -v s="$scale" 'BEGIN { print t * s }')"
   [[ "$2" == us ]] && printf ' µs' || printf ' ms'
 }
-ratio() { awk -v v="$(csv_median "$1" "$2")" 'BEGIN { printf "%.2f", v }'; }
+ratio() { awk -v v="$(bench_median "$1" "$2")" 'BEGIN { printf "%.2f", v }'; }
 window() { sed -n "s/^$1: //p" "$out/window.txt"; }
 period() {  # period NAME: "median M ms, p99 P ms, max X ms"
   window "period $1" | awk '{ printf "%.2f ms | %.2f ms | %.1f ms", $2, $4, $6 }'
