@@ -6,9 +6,9 @@
 #
 # The program runs from a fresh copy of BUILD_DIR/DATA with SDL's dummy audio
 # driver and writes every tick to a log (GLIMDRA_TICK_LOG).
-# It opens the menu, waits there for 500 ticks, starts "Crack Level", lets
-# the hero stand in play for 300 ticks (level 1 gives 30 s), pauses with 'P'
-# and waits paused for another 500 ticks. Processor use is utime + stime of
+# It opens the menu, waits there for 500 ticks, starts a game with Return on
+# "Start", lets the hero stand in play for 300 ticks (level 1 gives 30 s),
+# pauses with 'P' and waits paused for another 500 ticks. Processor use is utime + stime of
 # /proc/PID/stat over 10 s on the title, in the menu and while paused.
 #
 # The tick period is the time from one tick's start to the next; the tick's
@@ -36,6 +36,7 @@ source "$(dirname "$0")/../tests/window/polling.sh"
 
 cp -r "$build/DATA" "$work/DATA"
 ticks="$work/ticks.log"
+tick_log="$ticks"  # for the waits of tests/window/polling.sh
 cd "$work"
 SDL_AUDIODRIVER=dummy GLIMDRA_TICK_LOG="$ticks" "$build/glimdra" >"$work/out.log" 2>&1 &
 pid=$!
@@ -94,26 +95,24 @@ summary=""
 # The pointer away from the window, so that no hover moves the menu.
 xdotool mousemove 0 0
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 1
+wait_ticks 2
 titleCpu="$(cpu_percent)"
 xdotool key space  # the first key leaves the title for the menu
-sleep 1
+wait_ticks 5
 menuFirst=$(($(tick_count) + 1))
 menuCpu="$(cpu_percent)"
 wait_for_ticks $((menuFirst + 500))
 menuLast=$((menuFirst + 500))
 
-xdotool keydown Down
-sleep 0.15
-xdotool keyup Down
-sleep 0.3
-xdotool key Return  # "Crack Level": the level slide, then play
-sleep 3
+# "Start": a dissolve into the empty playfield, the slide of level 1, then
+# play; a few ticks later both transitions are over.
+xdotool key Return
+wait_ticks 5
 playFirst=$(($(tick_count) + 1))
 wait_for_ticks $((playFirst + 300))
 playLast=$((playFirst + 300))
 xdotool key p
-sleep 1
+wait_ticks 5
 pausedFirst=$(($(tick_count) + 1))
 pausedCpu="$(cpu_percent)"
 wait_for_ticks $((pausedFirst + 500))
