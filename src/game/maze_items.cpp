@@ -64,7 +64,7 @@ void CompleteLevel() {
   Game.Score += 1031 * static_cast<int64_t>(Game.Lives);
   BeginLevelSlide();
   Levels.LevelNo += 1;
-  if (Levels.LevelNo > LevelCount || Game.PracticeMode) {
+  if (Levels.LevelNo > PlayableLevelCount() || Game.PracticeMode) {
     Game.LevelStartScore = Game.Score;
     Game.GameState = gsMenu;
     return;

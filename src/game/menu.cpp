@@ -57,8 +57,8 @@ void DrawPlainItem(int32_t i, Surface& target) {
 
 void StepCrackLevel(int32_t step) {
   Game.CrackLevel += step;
-  if (Game.CrackLevel < 1) Game.CrackLevel = LevelCount;
-  if (Game.CrackLevel > LevelCount) Game.CrackLevel = 1;
+  if (Game.CrackLevel < 1) Game.CrackLevel = PlayableLevelCount();
+  if (Game.CrackLevel > PlayableLevelCount()) Game.CrackLevel = 1;
 }
 
 // The number beside a highlighted "Crack Level" steps on by itself once a

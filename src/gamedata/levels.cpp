@@ -5,6 +5,7 @@
 namespace glimdra {
 
 LevelsUnit Levels;
+LevelSetUnit LevelSet;
 
 // For level L: entry 12(L - 1) is its name, the next its parameters
 // ("S TT": floor style digit, a space, the time limit in seconds), then its
@@ -167,17 +168,53 @@ int32_t Digit(char ch) { return ch - '0'; }
 
 }  // namespace
 
+void UseLevelPack(std::vector<LevelText> levels, std::string settingsFile) {
+  LevelSet.Pack = std::move(levels);
+  LevelSet.SettingsFile = LevelSet.Pack.empty() ? std::string() : std::move(settingsFile);
+}
+
+int32_t PlayableLevelCount() {
+  return LevelSet.Pack.empty() ? LevelCount : static_cast<int32_t>(LevelSet.Pack.size());
+}
+
+std::string PackSettingsFileName(const std::string& packPath) {
+  std::string stem = packPath.substr(packPath.find_last_of("/\\") + 1);
+  const size_t dot = stem.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) stem.erase(dot);
+  // Only letters, digits, '-' and '_' reach the file name, whatever the
+  // pack's own name holds.
+  for (char& ch : stem) {
+    const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                       ch == '-' || ch == '_';
+    if (!plain) ch = '_';
+  }
+  if (stem.size() > 40) stem.resize(40);
+  if (stem.empty()) stem = "pack";
+  return "DATA\\pack-" + stem + ".cfg";
+}
+
 void LoadLevel() {
-  if (Levels.LevelNo > LevelCount) Levels.LevelNo = LevelCount;
+  const int32_t count = PlayableLevelCount();
+  if (Levels.LevelNo > count) Levels.LevelNo = count;
   if (Levels.LevelNo < 1) Levels.LevelNo = 1;
-  const int32_t base = 12 * (Levels.LevelNo - 1);
-  Levels.LevelName = LevelTable[base];
-  const char* params = LevelTable[base + 1];
+  // Both sources give the same twelve texts; a pack's were checked when it
+  // was read (four parameter characters, rows of 20).
+  const char* texts[12];
+  if (LevelSet.Pack.empty()) {
+    for (int32_t i = 0; i < 12; ++i) texts[i] = LevelTable[12 * (Levels.LevelNo - 1) + i];
+  } else {
+    const LevelText& level = LevelSet.Pack[static_cast<size_t>(Levels.LevelNo - 1)];
+    texts[0] = level.Name.c_str();
+    texts[1] = level.Params.c_str();
+    for (int32_t r = 0; r < MazeSize; ++r) texts[2 + r] = level.Rows[static_cast<size_t>(r)].c_str();
+  }
+  Levels.LevelName = texts[0];
+  const char* params = texts[1];
   Levels.FloorStyle = Digit(params[0]);
   Levels.TimeLimit = 10 * Digit(params[2]) + Digit(params[3]);
   for (int32_t c = 1; c <= MazeSize; ++c) {
     for (int32_t r = 1; r <= MazeSize; ++r) {
-      const char* row = LevelTable[base + 1 + r];
+      const char* row = texts[1 + r];
       const char floorCh = row[2 * c - 2];
       const char itemCh = row[2 * c - 1];
       Levels.Floor(c, r) = FloorKindOf(floorCh);

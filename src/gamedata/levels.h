@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "gamedata/level_pack.h"
 
 namespace glimdra {
 
@@ -52,8 +55,26 @@ constexpr int32_t LevelCount = 9;
 constexpr int32_t LevelTableSize = 109;
 extern const char* const LevelTable[LevelTableSize];
 
-// Loads level Levels.LevelNo (clamped to 1..9 and stored back) into the level
-// variables and both grids, and sets LevelTicks to 0.
+// The levels the game plays: the nine built-in ones, or a player's pack.
+// This is configuration of the run, chosen before the game starts, so
+// resetting the game's modules leaves it alone.
+struct LevelSetUnit {
+  std::vector<LevelText> Pack;  // empty: the built-in table
+  std::string SettingsFile;     // where the pack's Best Players are kept
+};
+extern LevelSetUnit LevelSet;
+
+// Plays `levels` (checked by the pack reader) and keeps the Best Players in
+// the game file `settingsFile`; an empty list goes back to the built-in nine.
+void UseLevelPack(std::vector<LevelText> levels, std::string settingsFile);
+int32_t PlayableLevelCount();
+
+// The settings file of a pack read from `packPath`: beside the game's own,
+// named after the pack's file so that each pack has its own table.
+std::string PackSettingsFileName(const std::string& packPath);
+
+// Loads level Levels.LevelNo (clamped to the levels in play and stored back)
+// into the level variables and both grids, and sets LevelTicks to 0.
 void LoadLevel();
 
 }  // namespace glimdra

@@ -4,10 +4,16 @@
 
 #include <utility>
 
+#include "gamedata/levels.h"
+
 namespace glimdra {
 
 const char* const SettingsFileName = "DATA\\one.cfg";
 SettingsUnit Settings;
+
+std::string ActiveSettingsFileName() {
+  return LevelSet.SettingsFile.empty() ? std::string(SettingsFileName) : LevelSet.SettingsFile;
+}
 
 // Any fixed order of a..z serves; a file written with another order simply
 // reads back as foreign and falls back to the defaults.

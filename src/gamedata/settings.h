@@ -11,6 +11,8 @@ namespace glimdra {
 constexpr int32_t WinnerEntries = 10;
 constexpr int32_t SettingsFileSize = 636;
 extern const char* const SettingsFileName;  // "DATA\one.cfg"
+// The file in use: the game's own, or the one of the level pack in play.
+std::string ActiveSettingsFileName();
 
 struct TWinner {
   std::string Name;  // at most 80 characters

@@ -145,7 +145,7 @@ bool LoadSettingsImage(const uint8_t* data, size_t size) {
 void ReadSettings() {
   std::vector<uint8_t> bytes(SettingsFileSize);
   size_t got = 0;
-  const std::string path = ResolveGamePath(SettingsFileName);
+  const std::string path = ResolveGamePath(ActiveSettingsFileName());
   std::ifstream in(path, std::ios::binary);
   if (!path.empty() && in) {
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -159,7 +159,7 @@ void WriteSettings() {
   // The filler is drawn before the file is opened, whether or not it opens:
   // the shared generator advances the same way on every machine.
   const std::vector<uint8_t> image = ComposeSettingsImage();
-  const std::string path = ResolveGamePath(SettingsFileName);
+  const std::string path = ResolveGamePath(ActiveSettingsFileName());
   if (path.empty()) return;
   ReplaceFileAtomically(path, image);
 }

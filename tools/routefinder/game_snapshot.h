@@ -29,7 +29,10 @@ void RestoreGame(const GameSnapshot& snapshot);
 // The part of a snapshot that decides what play can still do: the hero, both
 // grids, the level clock and the tick parity (rotors and switches act on even
 // ticks). Score and pictures are left out. With `withRandom` the generator's
-// seed is part of it too, which only portals need.
-std::string PlayKey(const GameSnapshot& snapshot, bool withRandom, bool withItems = true);
+// seed is part of it too, which only portals need. Items are left out, or
+// with `playOnly` only keys and clocks, the items that change play; it also
+// drops the last direction in a maze without switches.
+std::string PlayKey(const GameSnapshot& snapshot, bool withRandom, bool withItems = true,
+                    bool playOnly = false);
 
 }  // namespace glimdra::routes

@@ -1,5 +1,5 @@
-// glimdra-routefinder LEVEL [SEED] [--random] [--freeze-clock] [--loose] [--progress]
-//                     [--max-ticks N]
+// glimdra-routefinder LEVEL [SEED] [--random] [--freeze-clock] [--loose] [--play-only]
+//                     [--progress] [--max-ticks N]
 //
 // Plays level LEVEL as a practice game with the given seed (default 1) and
 // searches every sequence of held arrow keys for the shortest win. Prints the
@@ -36,7 +36,8 @@ void PrintCells(const char* title, const std::array<bool, 100>& cells) {
 }
 
 int Usage() {
-  std::cerr << "usage: glimdra-routefinder LEVEL [SEED] [--random] [--freeze-clock] [--loose] [--progress] "
+  std::cerr << "usage: glimdra-routefinder LEVEL [SEED] [--random] [--freeze-clock] [--loose] [--play-only] "
+               "[--progress] "
                "[--max-ticks N]\n";
   return 1;
 }
@@ -56,8 +57,12 @@ int main(int argc, char** argv) {
       options.loose = true;
     } else if (arg == "--progress") {
       options.progress = true;
+    } else if (arg == "--play-only") {
+      options.playOnly = true;
     } else if (arg == "--random") {
       options.withRandom = true;
+    } else if (arg == "--max-width" && i + 1 < argc) {
+      options.maxWidth = static_cast<size_t>(std::atol(argv[++i]));
     } else if (arg == "--max-ticks" && i + 1 < argc) {
       options.maxTicks = std::atoi(argv[++i]);
     } else if (positional == 0) {

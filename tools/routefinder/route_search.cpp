@@ -1,11 +1,13 @@
 #include "route_search.h"
 
+#include <chrono>
 #include <iostream>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "game_snapshot.h"
+#include "gfx/surface.h"
 #include "shell/key_array.h"
 
 namespace glimdra::routes {
@@ -49,9 +51,25 @@ std::vector<int32_t> KeysOf(const std::vector<Step>& steps, int32_t step) {
   return keys;
 }
 
+SearchResult Search(replay::ReplayEngine& engine, const SearchOptions& options);
+
 }  // namespace
 
 SearchResult SearchRoute(replay::ReplayEngine& engine, const SearchOptions& options) {
+  // Nothing the rules decide depends on the picture, so the search draws into
+  // a surface of one pixel: drawing the whole playfield took most of its time.
+  Surface blind(1, 1);
+  struct DrawTargetBack {
+    Surface* target;
+    ~DrawTargetBack() { Game.DrawTarget = target; }
+  } back{Game.DrawTarget};
+  Game.DrawTarget = &blind;
+  return Search(engine, options);
+}
+
+namespace {
+
+SearchResult Search(replay::ReplayEngine& engine, const SearchOptions& options) {
   SearchResult result;
   std::vector<Step> steps;
   std::vector<Position> frontier{{CaptureGame(), -1}};
@@ -59,11 +77,25 @@ SearchResult SearchRoute(replay::ReplayEngine& engine, const SearchOptions& opti
   std::unordered_set<std::string> everSeen;
   const bool global = options.freezeClock || options.loose;
   constexpr int32_t Choices[] = {0, vk::Left, vk::Right, vk::Up, vk::Down};
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                        std::chrono::duration<double>(options.maxSeconds));
 
   for (int32_t tick = 0; tick < options.maxTicks && !frontier.empty(); ++tick) {
+    result.ticksSearched = tick;
+    if (options.maxSeconds > 0 && Clock::now() >= deadline) {
+      result.outOfTime = true;
+      break;
+    }
     std::vector<Position> next;
     std::unordered_map<std::string, size_t> seen;
+    size_t tried = 0;
     for (const Position& from : frontier) {
+      // A wide tick can take long on its own: the budget is checked within it.
+      if (options.maxSeconds > 0 && ++tried % 64 == 0 && Clock::now() >= deadline) {
+        result.outOfTime = true;
+        return result;
+      }
       const bool branch = MayReadKeys(from.snapshot.hero);
       for (int32_t key : Choices) {
         if (key != 0 && !branch) break;
@@ -77,6 +109,7 @@ SearchResult SearchRoute(replay::ReplayEngine& engine, const SearchOptions& opti
         if (Game.GameState != gsPlay) {
           // The level is complete: only the exit leaves play without a fall.
           result.won = true;
+          result.ticksSearched = tick + 1;
           result.keys = KeysOf(steps, step);
           return result;
         }
@@ -91,7 +124,7 @@ SearchResult SearchRoute(replay::ReplayEngine& engine, const SearchOptions& opti
         }
         if (options.freezeClock) Levels.LevelTicks = 0;
         GameSnapshot after = CaptureGame();
-        std::string playKey = PlayKey(after, options.withRandom, !options.loose);
+        std::string playKey = PlayKey(after, options.withRandom, !options.loose, options.playOnly);
         if (global && !everSeen.insert(playKey).second) continue;
         auto inserted = seen.emplace(std::move(playKey), next.size());
         if (!inserted.second) continue;
@@ -103,13 +136,20 @@ SearchResult SearchRoute(replay::ReplayEngine& engine, const SearchOptions& opti
       // Nothing survives this tick: keep the longest-living line of play.
       result.keys = KeysOf(steps, frontier.front().step);
     }
+    if (options.maxWidth > 0 && next.size() > options.maxWidth) {
+      next.resize(options.maxWidth);
+      result.dropped = true;
+    }
     if (next.size() > result.widestTick) result.widestTick = next.size();
     if (options.progress && tick % 50 == 0)
       std::cerr << "tick " << tick << ": " << next.size() << " positions\n";
     frontier = std::move(next);
+    result.ticksSearched = tick + 1;
   }
   if (!frontier.empty() && result.keys.empty()) result.keys = KeysOf(steps, frontier.front().step);
   return result;
 }
+
+}  // namespace
 
 }  // namespace glimdra::routes

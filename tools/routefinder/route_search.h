@@ -23,12 +23,28 @@ struct SearchOptions {
   // longer a proof when nothing is found.
   bool loose = false;
   bool progress = false;  // reports the width of the search every 50 ticks
+  // Positions are told apart only by the items that change what play can do
+  // (keys and clocks; the last direction only where switches are left):
+  // hearts, treasures and friends only score, so a win is found as surely and
+  // far fewer positions are kept.
+  bool playOnly = false;
+  // At most this many positions are carried into the next tick (0: all).
+  // A search that drops positions can still find a win but no longer proves
+  // that none exists.
+  size_t maxWidth = 0;
+  // Wall-clock budget in seconds; 0 means none. When it runs out the search
+  // stops with `outOfTime` set and decides nothing.
+  double maxSeconds = 0;
 };
 
 struct SearchResult {
   bool won = false;
   // One entry per tick after the level has appeared: 0 or the arrow key held.
   std::vector<int32_t> keys;
+  bool outOfTime = false;
+  bool dropped = false;  // the width limit dropped positions
+  // Ticks searched: when the frontier emptied, or the tick the search stopped.
+  int32_t ticksSearched = 0;
   int64_t positions = 0;  // distinct positions visited
   size_t widestTick = 0;  // most positions kept in one tick
   // Cells the hero stood on or arrived at, alive, indexed (row - 1) * 10 +

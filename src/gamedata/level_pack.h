@@ -1,0 +1,58 @@
+// Level packs: players' own mazes in the text form of the built-in table,
+// read from and written to memory so that files, tools and fuzzers share one
+// reader.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace glimdra {
+
+constexpr int32_t MaxPackLevels = 99;
+constexpr int32_t RowLength = 20;
+constexpr int32_t MaxLevelNameLength = 40;
+
+// One level as its twelve texts: name, parameters ("S TT": floor style digit,
+// a space, the time limit in two digits) and rows 1 to 10 of 20 characters.
+struct LevelText {
+  std::string Name;
+  std::string Params;
+  std::array<std::string, 10> Rows;
+
+  bool operator==(const LevelText& other) const {
+    return Name == other.Name && Params == other.Params && Rows == other.Rows;
+  }
+};
+
+struct PackMessage {
+  int32_t Line = 0;
+  bool Error = false;
+  std::string Text;  // what is wrong, without the file and line
+};
+
+struct PackReadResult {
+  std::vector<LevelText> Levels;  // empty when there are errors
+  std::vector<PackMessage> Messages;
+  bool Ok() const;
+  // "FILE:LINE: what is wrong" (warnings say so), one line each.
+  std::string Report(const std::string& fileName) const;
+};
+
+// Reads a pack from its text. Every line is checked; a pack with any error
+// comes back without levels.
+PackReadResult ReadLevelPack(const std::string& text);
+
+// The text of a pack, which ReadLevelPack turns back into the same levels.
+std::string WriteLevelPack(const std::vector<LevelText>& levels);
+
+// The nine built-in levels as texts.
+std::vector<LevelText> BuiltInLevels();
+
+// The problems of one level on its own (no start cell, two of them, a row of
+// the wrong length, ...), as the reader reports them; `lines` are the line
+// numbers of its twelve texts. Used by the reader and the editor.
+std::vector<PackMessage> CheckLevelText(const LevelText& level, int32_t levelNo,
+                                        const std::array<int32_t, 12>& lines);
+
+}  // namespace glimdra

@@ -1,0 +1,34 @@
+// Level pack files on disk: reading one whole, and saving one so that a
+// crash or a full disk never leaves half a pack behind.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "gamedata/level_pack.h"
+
+namespace glimdra {
+
+// Larger files are refused before they are read: a full pack of 99 levels
+// with generous comments is far smaller.
+constexpr size_t MaxPackFileSize = 4 * 1024 * 1024;
+
+// Reads and checks the pack in `path`. False when the file cannot be read or
+// is too large (`error` says why); otherwise true with the reader's result,
+// which may still hold errors.
+bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::string& error);
+
+// Reads a pack for play: true with its levels when it loads without errors;
+// otherwise false with every message ("FILE:LINE: ...") in `report`.
+// Warnings of a pack that loads are in `report` too.
+bool LoadLevelPackForPlay(const std::string& path, std::vector<LevelText>& levels, std::string& report);
+
+// Loads the pack for play and puts it in use, with its own Best Players file
+// named after it (see UseLevelPack). False when it does not load; `report`
+// holds the messages either way.
+bool PlayLevelPackFile(const std::string& path, std::string& report);
+
+// Writes the pack to a temporary file beside `path`, flushes it and renames
+// it over `path`.
+bool SaveLevelPackFile(const std::string& path, const std::vector<LevelText>& levels, std::string& error);
+
+}  // namespace glimdra

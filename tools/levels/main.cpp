@@ -1,0 +1,104 @@
+// glimdra-levels: level packs from the command line.
+//
+//   glimdra-levels export FILE
+//       writes the nine built-in levels as a pack, a start for one's own.
+//   glimdra-levels check FILE [--max-seconds S] [--routes DIR]
+//       proves each level of the pack winnable with the route finder: one
+//       line per level. --routes DIR writes each route found as a replay
+//       script (play it with glimdra-replay --levels FILE SCRIPT).
+//
+// Run it in the game's folder (beside DATA/), like the replay tool.
+// Exit status: 0 every level has a route (export: written), 1 some level has
+// none or was not decided, 2 the pack does not load or a file cannot be
+// written, 3 bad arguments.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "gamedata/level_pack_file.h"
+#include "gamedata/levels.h"
+#include "pack_check.h"
+
+namespace {
+
+constexpr double DefaultSeconds = 10;
+
+int Usage() {
+  std::cerr << "usage: glimdra-levels export FILE\n"
+               "       glimdra-levels check FILE [--max-seconds S] [--routes DIR]\n";
+  return 3;
+}
+
+std::string TwoDigits(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+bool WriteRoute(const std::string& folder, const std::string& packPath,
+                const glimdra::levels::LevelVerdict& v) {
+  const std::string path = folder + "/level_" + TwoDigits(v.level) + ".replay";
+  std::ofstream out(path);
+  out << "# Level " << v.level << " (" << v.name << ") of " << packPath << " as a Crack Level game, won in "
+      << v.ticks << " ticks.\n"
+      << "# Found by glimdra-levels check; play it with: glimdra-replay --levels " << packPath << " " << path
+      << "\n";
+  for (const std::string& line : v.script) out << line << "\n";
+  out << "state\n";
+  out.flush();
+  if (!out) {
+    std::cerr << "glimdra-levels: " << path << ": cannot be written\n";
+    return false;
+  }
+  return true;
+}
+
+int Check(const std::string& path, double seconds, const std::string& routes) {
+  std::vector<glimdra::LevelText> levels;
+  std::string report;
+  const bool loaded = glimdra::LoadLevelPackForPlay(path, levels, report);
+  std::cerr << report;
+  if (!loaded) return 2;
+  glimdra::UseLevelPack(std::move(levels), glimdra::PackSettingsFileName(path));
+  bool all = true;
+  bool written = true;
+  for (int32_t level = 1; level <= glimdra::PlayableLevelCount(); ++level) {
+    const glimdra::levels::LevelVerdict v = glimdra::levels::CheckLevel(level, seconds);
+    std::cout << glimdra::levels::VerdictLine(v) << std::endl;
+    all = all && v.verdict == glimdra::levels::Verdict::Route;
+    if (!routes.empty() && v.verdict == glimdra::levels::Verdict::Route)
+      written = WriteRoute(routes, path, v) && written;
+  }
+  if (!written) return 2;
+  return all ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  const std::string command = argv[1];
+  const std::string path = argv[2];
+  if (command == "export") {
+    if (argc != 3) return Usage();
+    std::string error;
+    if (!glimdra::SaveLevelPackFile(path, glimdra::BuiltInLevels(), error)) {
+      std::cerr << "glimdra-levels: " << error << "\n";
+      return 2;
+    }
+    return 0;
+  }
+  if (command != "check") return Usage();
+  double seconds = DefaultSeconds;
+  std::string routes;
+  for (int i = 3; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--max-seconds" && i + 1 < argc) {
+      char* end = nullptr;
+      seconds = std::strtod(argv[++i], &end);
+      if (*end != '\0' || !(seconds > 0) || seconds > 86400) return Usage();
+    } else if (arg == "--routes" && i + 1 < argc) {
+      routes = argv[++i];
+    } else {
+      return Usage();
+    }
+  }
+  return Check(path, seconds, routes);
+}

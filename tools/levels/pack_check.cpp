@@ -1,0 +1,163 @@
+// The search runs in stages, cheapest first. A route found by a stage that
+// leaves something out (the clock, or positions beyond a width) is only
+// taken once a replay of it under the real rules and clock has won the
+// level; "no route" is only said by the exact search, which keeps every
+// position of every tick up to the end of all play after the time-out.
+#include "pack_check.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+#include <streambuf>
+
+#include "game/game.h"
+#include "game/maze_rules.h"
+#include "game_snapshot.h"
+#include "gamedata/levels.h"
+#include "replay_engine.h"
+#include "route_script.h"
+#include "route_search.h"
+
+namespace glimdra::levels {
+
+namespace {
+
+class NullBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+};
+
+constexpr uint32_t Seed = 1;
+// After the time-out every tile but exits and holes crumbles under the
+// hero, so all play ends soon after it; this is far more than enough.
+constexpr int32_t TicksAfterTimeOut = 1000;
+constexpr size_t NarrowWidth = 300;
+
+bool Run(replay::ReplayEngine& engine, const std::string& line) {
+  std::string error;
+  return engine.RunLine(line, error) == replay::LineResult::Ok;
+}
+
+bool HasPortal() {
+  for (int32_t kind : Levels.Floor.Cells)
+    if (kind == fkPortal) return true;
+  return false;
+}
+
+// Plays `keys` from `start` under the real rules, as in a full game (so the
+// score counts); true when the level is won.
+bool ReplayWins(replay::ReplayEngine& engine, const routes::GameSnapshot& start,
+                const std::vector<int32_t>& keys, int64_t& score) {
+  routes::RestoreGame(start);
+  Game.PracticeMode = false;
+  for (int32_t key : keys) {
+    if (key != 0) Run(engine, "key down " + std::to_string(key));
+    Run(engine, "tick");
+    if (key != 0) Run(engine, "key up " + std::to_string(key));
+    if (Hero.Action == acFall || Hero.Action == acDie) return false;
+    if (Game.GameState != gsPlay) {
+      score = Game.Score;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+LevelVerdict CheckLevel(int32_t level, double maxSeconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point begin = Clock::now();
+  auto left = [&] { return maxSeconds - std::chrono::duration<double>(Clock::now() - begin).count(); };
+
+  LevelVerdict verdict;
+  verdict.level = level;
+  NullBuffer nothing;
+  std::ostream quiet(&nothing);
+  replay::ReplayEngine engine(quiet);
+  const std::vector<std::string> startLines = routes::PracticeStartLines(level, Seed);
+  for (const std::string& line : startLines) Run(engine, line);
+  verdict.name = Levels.LevelName;
+  if (Game.GameState != gsPlay || Levels.LevelNo != level) {
+    verdict.covered = "the level did not come into play";
+    return verdict;
+  }
+  const routes::GameSnapshot start = routes::CaptureGame();
+  const bool portals = HasPortal();
+  const int32_t allPlay = 20 * (Levels.TimeLimit + 1) + TicksAfterTimeOut;
+
+  auto accept = [&](const routes::SearchResult& found) {
+    int64_t score = 0;
+    if (!found.won || !ReplayWins(engine, start, found.keys, score)) return false;
+    verdict.verdict = Verdict::Route;
+    verdict.ticks = static_cast<int32_t>(found.keys.size());
+    verdict.score = score;
+    verdict.positions = found.positions;
+    verdict.script = startLines;
+    for (const std::string& line : routes::RouteLines(found.keys)) verdict.script.push_back(line);
+    return true;
+  };
+
+  // 1. The clock held still, every position once: quick, and the first win is
+  //    the shortest one that needs neither the time-out nor a clock.
+  routes::SearchOptions frozen;
+  frozen.withRandom = portals;
+  frozen.freezeClock = true;
+  frozen.playOnly = true;
+  frozen.maxTicks = 20 * (Levels.TimeLimit + 1);
+  frozen.maxSeconds = maxSeconds / 4;
+  routes::RestoreGame(start);
+  routes::SearchResult found = routes::SearchRoute(engine, frozen);
+  if (accept(found)) return verdict;
+
+  // 2. The same, keeping only the first few hundred positions of each tick:
+  //    mazes whose switches and rotors keep changing the floor have too many
+  //    positions to keep them all, but a narrow search still finds a way.
+  if (found.outOfTime || found.dropped) {
+    routes::SearchOptions narrow = frozen;
+    narrow.maxWidth = NarrowWidth;
+    narrow.maxSeconds = left() / 2;
+    routes::RestoreGame(start);
+    if (accept(routes::SearchRoute(engine, narrow))) return verdict;
+  }
+
+  // 3. The exact search: every position of every tick under the real clock.
+  routes::SearchOptions exact;
+  exact.withRandom = portals;
+  exact.playOnly = true;
+  exact.maxTicks = allPlay;
+  exact.maxSeconds = left() > 0.01 ? left() : 0.01;
+  routes::RestoreGame(start);
+  found = routes::SearchRoute(engine, exact);
+  if (accept(found)) return verdict;
+  verdict.ticks = found.ticksSearched;
+  verdict.positions = found.positions;
+  const std::string seed = portals ? " (portals: with seed 1)" : "";
+  if (found.outOfTime || found.ticksSearched >= allPlay) {
+    verdict.verdict = Verdict::NotDecided;
+    char budget[32];
+    std::snprintf(budget, sizeof(budget), "%g", maxSeconds);
+    verdict.covered = std::string("budget of ") + budget + " s ran out after " +
+                      std::to_string(found.ticksSearched) + " ticks of play, " +
+                      std::to_string(found.positions) + " positions" + seed;
+  } else {
+    verdict.verdict = Verdict::NoRoute;
+    verdict.covered = "every line of play ends in a fall within " + std::to_string(found.ticksSearched) +
+                      " ticks, " + std::to_string(found.positions) + " positions searched" + seed;
+  }
+  return verdict;
+}
+
+std::string VerdictLine(const LevelVerdict& v) {
+  std::string line = std::to_string(v.level) + " " + v.name + ": ";
+  switch (v.verdict) {
+    case Verdict::Route:
+      line += "route, " + std::to_string(v.ticks) + " ticks, score " + std::to_string(v.score);
+      break;
+    case Verdict::NoRoute: line += "no route (" + v.covered + ")"; break;
+    case Verdict::NotDecided: line += "not decided (" + v.covered + ")"; break;
+  }
+  return line;
+}
+
+}  // namespace glimdra::levels

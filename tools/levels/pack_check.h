@@ -1,0 +1,30 @@
+// Proving the levels of a pack winnable: each level is played as a Crack
+// Level game through the replay engine and searched with the route finder.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace glimdra::levels {
+
+enum class Verdict { Route, NoRoute, NotDecided };
+
+struct LevelVerdict {
+  int32_t level = 0;
+  std::string name;
+  Verdict verdict = Verdict::NotDecided;
+  int32_t ticks = 0;  // route: ticks after the slide; otherwise ticks searched
+  int64_t score = 0;  // route: points from 0 with five lives
+  int64_t positions = 0;
+  std::string covered;              // what the search covered, for the report line
+  std::vector<std::string> script;  // route: the replay script
+};
+
+// Checks level `level` of the level set in play (the pack must be in use).
+// `maxSeconds` is the whole budget of this level.
+LevelVerdict CheckLevel(int32_t level, double maxSeconds);
+
+// "3 Hidden Way: route, 186 ticks, score 7390" and the like.
+std::string VerdictLine(const LevelVerdict& verdict);
+
+}  // namespace glimdra::levels
