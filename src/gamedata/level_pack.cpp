@@ -88,6 +88,7 @@ std::vector<PackMessage> CheckLevelText(const LevelText& level, int32_t levelNo,
   }
   int32_t startCol = 0;
   int32_t startRow = 0;
+  bool rowsRead = true;  // a row of the wrong length may hide the start cell
   for (int32_t r = 1; r <= MazeSize; ++r) {
     const std::string& row = level.Rows[static_cast<size_t>(r - 1)];
     const int32_t line = lines[static_cast<size_t>(r + 1)];
@@ -95,6 +96,7 @@ std::vector<PackMessage> CheckLevelText(const LevelText& level, int32_t levelNo,
       add(line, true,
           prefix + " row " + std::to_string(r) + ": " + std::to_string(row.size()) +
               " characters, a row has 20 (two for each of the ten cells)");
+      rowsRead = false;
       continue;
     }
     for (int32_t c = 1; c <= MazeSize; ++c) {
@@ -115,7 +117,7 @@ std::vector<PackMessage> CheckLevelText(const LevelText& level, int32_t levelNo,
       }
     }
   }
-  if (startCol == 0) add(lines[0], true, prefix + " has no start cell (item letter 'b')");
+  if (startCol == 0 && rowsRead) add(lines[0], true, prefix + " has no start cell (item letter 'b')");
   return messages;
 }
 

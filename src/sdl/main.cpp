@@ -8,6 +8,7 @@
 
 #include "data_folders.h"
 #include "game_window.h"
+#include "gamedata/level_pack_file.h"
 #include "message_loop.h"
 #include "sdl_audio.h"
 #include "shell/form.h"
@@ -28,7 +29,18 @@ bool NoVisibleDisplay() {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  // A level pack is read before the game enters its data folder, so that its
+  // name means what it meant where the player typed it.
+  if (argc == 3 && std::strcmp(argv[1], "--levels") == 0) {
+    std::string report;
+    const bool loaded = glimdra::PlayLevelPackFile(argv[2], report);
+    std::fputs(report.c_str(), stderr);
+    if (!loaded) return 1;
+  } else if (argc != 1) {
+    std::fprintf(stderr, "usage: glimdra [--levels FILE]\n");
+    return 1;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "glimdra: cannot open a window (%s)\n", SDL_GetError());
     return 1;

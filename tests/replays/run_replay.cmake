@@ -12,7 +12,14 @@ get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 set(expected ${dir}/${name}.expected)
 
-execute_process(COMMAND ${REPLAY} ${SCRIPT}
+# A level pack beside the script, <name>.pack, is played instead of the
+# built-in levels.
+set(levels)
+if(EXISTS ${dir}/${name}.pack)
+  set(levels --levels ${dir}/${name}.pack)
+endif()
+
+execute_process(COMMAND ${REPLAY} ${levels} ${SCRIPT}
   WORKING_DIRECTORY ${WORKDIR}
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors

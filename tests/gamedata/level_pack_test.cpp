@@ -1,0 +1,216 @@
+#include "gamedata/level_pack.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game/maze_rules.h"
+#include "gamedata/level_pack_file.h"
+#include "gamedata/levels.h"
+#include "gamedata/settings.h"
+#include "support/test_support.h"
+
+namespace glimdra {
+namespace {
+
+// One small valid level: start at column 1 row 1, exit at column 3 row 1.
+std::vector<std::string> GoodLevel(const std::string& name = "Tiny") {
+  std::vector<std::string> lines = {"\"" + name + "\"", "\"2 45\"", "\"RbR1E               \""};
+  for (int i = 0; i < 9; ++i) lines.push_back("\"                    \"");
+  return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+class LevelPackTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::ResetAllModules(); }
+  void TearDown() override { UseLevelPack({}, ""); }
+};
+
+TEST_F(LevelPackTest, GoodPacksLoadWithTheirLevels) {
+  struct Case {
+    const char* what;
+    std::string text;
+    size_t levels;
+  };
+  std::vector<std::string> withComments = {"# a pack", "", "   # indented comment", "\t"};
+  for (const std::string& line : GoodLevel()) withComments.push_back(line);
+  std::vector<std::string> crlf = GoodLevel();
+  for (std::string& line : crlf) line += "\r";
+  const Case cases[] = {
+      {"one level", Join(GoodLevel()), 1},
+      {"comments, blank lines and indentation", Join(withComments), 1},
+      {"Windows line ends and a byte-order mark", "\xEF\xBB\xBF" + Join(crlf), 1},
+  };
+  for (const Case& c : cases) {
+    const PackReadResult result = ReadLevelPack(c.text);
+    EXPECT_TRUE(result.Ok()) << c.what << "\n" << result.Report("p");
+    EXPECT_EQ(result.Levels.size(), c.levels) << c.what;
+  }
+  std::string twoNoNewline = Join(GoodLevel("A")) + Join(GoodLevel("B"));
+  twoNoNewline.pop_back();
+  const PackReadResult two = ReadLevelPack(twoNoNewline);
+  ASSERT_TRUE(two.Ok()) << two.Report("p");
+  ASSERT_EQ(two.Levels.size(), 2u);
+  EXPECT_EQ(two.Levels[1].Name, "B");
+  EXPECT_EQ(two.Levels[0].Params, "2 45");
+  EXPECT_EQ(two.Levels[0].Rows[0], "RbR1E               ");
+}
+
+TEST_F(LevelPackTest, EachProblemIsReportedAtItsLine) {
+  struct Case {
+    const char* what;
+    int line;  // of GoodLevel's twelve, 0-based; the change replaces it
+    std::string replacement;
+    std::string report;  // exactly, for the file "my.pack"
+    bool loads;
+  };
+  const Case cases[] = {
+      {"row too short", 2, "\"RbR1E              \"",
+       "my.pack:3: level 1 row 1: 19 characters, a row has 20 (two for each of the ten cells)\n", false},
+      {"row too long", 5, "\"                     \"",
+       "my.pack:6: level 1 row 4: 21 characters, a row has 20 (two for each of the ten cells)\n", false},
+      {"no start cell", 2, "\"R R1E               \"",
+       "my.pack:1: level 1 has no start cell (item letter 'b')\n", false},
+      {"second start cell", 11, "\"                  Rb\"",
+       "my.pack:12: level 1 row 10 column 10: a second start cell (the first is column 1 row 1)\n", false},
+      {"time limit 0", 1, "\"0 00\"", "my.pack:2: level 1: a time limit of 0 seconds\n", false},
+      {"parameters of another form", 1, "\"0 5\"",
+       "my.pack:2: level 1: parameters \"0 5\" are not a floor style digit, a space and a two-digit time "
+       "limit, like \"0 30\"\n",
+       false},
+      {"unquoted line", 4, "R R R", "my.pack:5: expected a text between double quotes\n", false},
+      {"quote inside", 0, "\"Say \"hi\"\"", "my.pack:1: a double quote inside the text\n", false},
+      {"name too long", 0, "\"" + std::string(41, 'n') + "\"",
+       "my.pack:1: level 1: name longer than 40 characters\n", false},
+      {"unknown floor letter", 3, "\"  X                 \"",
+       "my.pack:4: warning: level 1 row 2 column 2: unknown floor letter 'X' is a hole\n", true},
+      {"unknown item, a tab", 3, "\"R\t                  \"",
+       "my.pack:4: warning: level 1 row 2 column 1: unknown item letter 0x09 is no item\n", true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = GoodLevel();
+    lines[static_cast<size_t>(c.line)] = c.replacement;
+    const PackReadResult result = ReadLevelPack(Join(lines));
+    EXPECT_EQ(result.Report("my.pack"), c.report) << c.what;
+    EXPECT_EQ(result.Ok(), c.loads) << c.what;
+    EXPECT_EQ(result.Levels.empty(), !c.loads) << c.what;
+  }
+}
+
+TEST_F(LevelPackTest, LevelCountOutsideOneToNinetyNineIsRefused) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string report;
+  };
+  std::string hundred;
+  for (int i = 0; i < 100; ++i) hundred += Join(GoodLevel());
+  std::string ninetyNine;
+  for (int i = 0; i < 99; ++i) ninetyNine += Join(GoodLevel());
+  std::vector<std::string> partial = GoodLevel();
+  partial.resize(5);
+  const Case cases[] = {
+      {"empty file", "", "p:1: no levels: a pack holds 1 to 99\n"},
+      {"only comments", "# nothing\n\n# here\n", "p:3: no levels: a pack holds 1 to 99\n"},
+      {"a hundred levels", hundred, "p:1189: more than 99 levels: a pack holds 1 to 99\n"},
+      {"an incomplete second level", Join(GoodLevel()) + Join(partial),
+       "p:13: level 2 is incomplete: 5 of its 12 lines (name, parameters, ten rows)\n"},
+  };
+  for (const Case& c : cases) {
+    const PackReadResult result = ReadLevelPack(c.text);
+    EXPECT_EQ(result.Report("p"), c.report) << c.what;
+    EXPECT_FALSE(result.Ok()) << c.what;
+  }
+  const PackReadResult most = ReadLevelPack(ninetyNine);
+  EXPECT_TRUE(most.Ok());
+  EXPECT_EQ(most.Levels.size(), 99u);
+}
+
+TEST_F(LevelPackTest, WrittenBuiltInLevelsReadBackAsTheBuiltInTable) {
+  const std::vector<LevelText> builtIn = BuiltInLevels();
+  ASSERT_EQ(builtIn.size(), 9u);
+  EXPECT_EQ(builtIn[6].Name, "Hidden Way");
+  EXPECT_EQ(builtIn[6].Params, "3 15");
+  const PackReadResult result = ReadLevelPack(WriteLevelPack(builtIn));
+  ASSERT_TRUE(result.Ok()) << result.Report("export");
+  EXPECT_TRUE(result.Messages.empty()) << result.Report("export");
+  EXPECT_EQ(result.Levels, builtIn);
+
+  // Played from the pack, every level loads exactly as from the table.
+  for (int32_t level = 1; level <= LevelCount; ++level) {
+    UseLevelPack({}, "");
+    Levels.LevelNo = level;
+    LoadLevel();
+    const LevelsUnit fromTable = Levels;
+    UseLevelPack(result.Levels, "DATA\\pack-x.cfg");
+    Levels.LevelNo = level;
+    LoadLevel();
+    EXPECT_EQ(Levels.LevelName, fromTable.LevelName);
+    EXPECT_EQ(Levels.FloorStyle, fromTable.FloorStyle);
+    EXPECT_EQ(Levels.TimeLimit, fromTable.TimeLimit);
+    EXPECT_EQ(Levels.StartCol, fromTable.StartCol);
+    EXPECT_EQ(Levels.StartRow, fromTable.StartRow);
+    EXPECT_TRUE(Levels.Floor == fromTable.Floor) << "level " << level;
+    EXPECT_TRUE(Levels.Items == fromTable.Items) << "level " << level;
+  }
+}
+
+TEST_F(LevelPackTest, APackReplacesTheLevelsAndTheSettingsFile) {
+  const PackReadResult result = ReadLevelPack(Join(GoodLevel("First")) + Join(GoodLevel("Second")));
+  ASSERT_TRUE(result.Ok());
+  EXPECT_EQ(ActiveSettingsFileName(), "DATA\\one.cfg");
+  UseLevelPack(result.Levels, "DATA\\pack-mine.cfg");
+  EXPECT_EQ(PlayableLevelCount(), 2);
+  EXPECT_EQ(ActiveSettingsFileName(), "DATA\\pack-mine.cfg");
+  // Level numbers past the pack's end load its last level, as 10 loads 9.
+  Levels.LevelNo = 5;
+  LoadLevel();
+  EXPECT_EQ(Levels.LevelNo, 2);
+  EXPECT_EQ(Levels.LevelName, "Second");
+  EXPECT_EQ(Levels.FloorStyle, 2);
+  EXPECT_EQ(Levels.TimeLimit, 45);
+  EXPECT_EQ(Levels.Floor(3, 1), fkExit);
+  EXPECT_EQ(Levels.Items(2, 1), itTreasure1);
+  UseLevelPack({}, "ignored");
+  EXPECT_EQ(PlayableLevelCount(), 9);
+  EXPECT_EQ(ActiveSettingsFileName(), "DATA\\one.cfg");
+}
+
+TEST_F(LevelPackTest, ThePackSettingsFileIsNamedAfterThePackAndStaysInTheDataFolder) {
+  EXPECT_EQ(PackSettingsFileName("packs/My Mazes.pack"), "DATA\\pack-My_Mazes.cfg");
+  EXPECT_EQ(PackSettingsFileName("../../etc/passwd"), "DATA\\pack-passwd.cfg");
+  EXPECT_EQ(PackSettingsFileName("dir\\..\\x.y.txt"), "DATA\\pack-x_y.cfg");
+  EXPECT_EQ(PackSettingsFileName(".hidden"), "DATA\\pack-_hidden.cfg");
+  EXPECT_EQ(PackSettingsFileName("folder/"), "DATA\\pack-pack.cfg");
+}
+
+TEST_F(LevelPackTest, SavedFilesReadBackAndUnreadableOnesSaySo) {
+  testing::TempFolder folder;
+  const std::vector<LevelText> builtIn = BuiltInLevels();
+  std::string error;
+  ASSERT_TRUE(SaveLevelPackFile("nine.pack", builtIn, error)) << error;
+  std::vector<LevelText> back;
+  std::string report;
+  ASSERT_TRUE(LoadLevelPackForPlay("nine.pack", back, report)) << report;
+  EXPECT_EQ(back, builtIn);
+  EXPECT_FALSE(LoadLevelPackForPlay("missing.pack", back, report));
+  EXPECT_NE(report.find("missing.pack: cannot be read"), std::string::npos) << report;
+  EXPECT_FALSE(SaveLevelPackFile("no-such-folder/x.pack", builtIn, error));
+  EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
+
+  std::ofstream("bad.pack") << Join(GoodLevel()).substr(0, 14);
+  EXPECT_FALSE(PlayLevelPackFile("bad.pack", report));
+  EXPECT_EQ(report, "bad.pack:1: level 1 is incomplete: 2 of its 12 lines (name, parameters, ten rows)\n");
+  EXPECT_EQ(PlayableLevelCount(), 9);
+}
+
+}  // namespace
+}  // namespace glimdra
