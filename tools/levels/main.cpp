@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double DefaultSeconds = 10;
+constexpr double DefaultSeconds = 30;
 
 int Usage() {
   std::cerr << "usage: glimdra-levels export FILE\n"

@@ -32,6 +32,9 @@ constexpr uint32_t Seed = 1;
 // hero, so all play ends soon after it; this is far more than enough.
 constexpr int32_t TicksAfterTimeOut = 1000;
 constexpr size_t NarrowWidth = 300;
+// The built-in levels keep at most about 2,000 positions in one tick; a
+// maze that needs ten times more is searched narrowly at once.
+constexpr size_t WideTick = 20000;
 
 bool Run(replay::ReplayEngine& engine, const std::string& line) {
   std::string error;
@@ -105,7 +108,8 @@ LevelVerdict CheckLevel(int32_t level, double maxSeconds) {
   frozen.freezeClock = true;
   frozen.playOnly = true;
   frozen.maxTicks = 20 * (Levels.TimeLimit + 1);
-  frozen.maxSeconds = maxSeconds / 4;
+  frozen.maxSeconds = maxSeconds / 2;
+  frozen.giveUpWidth = WideTick;
   routes::RestoreGame(start);
   routes::SearchResult found = routes::SearchRoute(engine, frozen);
   if (accept(found)) return verdict;
@@ -113,7 +117,7 @@ LevelVerdict CheckLevel(int32_t level, double maxSeconds) {
   // 2. The same, keeping only the first few hundred positions of each tick:
   //    mazes whose switches and rotors keep changing the floor have too many
   //    positions to keep them all, but a narrow search still finds a way.
-  if (found.outOfTime || found.dropped) {
+  if (found.outOfTime || found.tooWide) {
     routes::SearchOptions narrow = frozen;
     narrow.maxWidth = NarrowWidth;
     narrow.maxSeconds = left() / 2;

@@ -136,6 +136,10 @@ SearchResult Search(replay::ReplayEngine& engine, const SearchOptions& options) 
       // Nothing survives this tick: keep the longest-living line of play.
       result.keys = KeysOf(steps, frontier.front().step);
     }
+    if (options.giveUpWidth > 0 && next.size() > options.giveUpWidth) {
+      result.tooWide = true;
+      break;
+    }
     if (options.maxWidth > 0 && next.size() > options.maxWidth) {
       next.resize(options.maxWidth);
       result.dropped = true;

@@ -32,6 +32,9 @@ struct SearchOptions {
   // A search that drops positions can still find a win but no longer proves
   // that none exists.
   size_t maxWidth = 0;
+  // The search gives up (`tooWide`) when one tick keeps more positions than
+  // this (0: never): a sign that it will not end in any reasonable time.
+  size_t giveUpWidth = 0;
   // Wall-clock budget in seconds; 0 means none. When it runs out the search
   // stops with `outOfTime` set and decides nothing.
   double maxSeconds = 0;
@@ -43,6 +46,7 @@ struct SearchResult {
   std::vector<int32_t> keys;
   bool outOfTime = false;
   bool dropped = false;  // the width limit dropped positions
+  bool tooWide = false;  // stopped at giveUpWidth
   // Ticks searched: when the frontier emptied, or the tick the search stopped.
   int32_t ticksSearched = 0;
   int64_t positions = 0;  // distinct positions visited
