@@ -1,0 +1,227 @@
+// Every change first keeps a copy of the pack, so undo is one step back for
+// whatever the change was; a pack of 99 levels is small enough for that.
+#include "editor/editor_model.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "gamedata/level_pack_file.h"
+#include "gamedata/levels.h"
+
+namespace glimdra::editor {
+
+namespace {
+
+constexpr size_t MaxUndo = 500;
+
+void Remember(EditorModel& model) {
+  if (model.UndoStack.size() >= MaxUndo) model.UndoStack.erase(model.UndoStack.begin());
+  model.UndoStack.push_back({model.Levels, model.Current});
+  model.Dirty = true;
+}
+
+char& Cell(EditorModel& model, int32_t col, int32_t row, int32_t part) {
+  return CurrentLevel(model).Rows[static_cast<size_t>(row - 1)][static_cast<size_t>(2 * col - 2 + part)];
+}
+
+int32_t ParamStyle(const LevelText& level) { return level.Params[0] - '0'; }
+int32_t ParamTime(const LevelText& level) { return 10 * (level.Params[2] - '0') + (level.Params[3] - '0'); }
+
+void SetParams(LevelText& level, int32_t style, int32_t time) {
+  level.Params = std::string(1, static_cast<char>('0' + style)) + " " + static_cast<char>('0' + time / 10) +
+                 static_cast<char>('0' + time % 10);
+}
+
+bool FileExists(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+LevelText EmptyLevel() {
+  LevelText level;
+  level.Name = "New level";
+  level.Params = "0 30";
+  for (std::string& row : level.Rows) row = std::string(RowLength, ' ');
+  level.Rows[0][0] = 'R';
+  level.Rows[0][1] = 'b';
+  return level;
+}
+
+bool OpenPack(EditorModel& model, const std::string& path) {
+  model = EditorModel{};
+  model.Path = path;
+  if (!FileExists(path)) {
+    model.Levels = {EmptyLevel()};
+    model.Status = "New pack " + path;
+    return true;
+  }
+  PackReadResult result;
+  std::string error;
+  if (!ReadLevelPackFile(path, result, error)) {
+    model.Status = error;
+    return false;
+  }
+  if (!result.Ok()) {
+    model.Status = result.Report(path);
+    return false;
+  }
+  model.Levels = std::move(result.Levels);
+  model.Status = "Opened " + path;
+  return true;
+}
+
+bool SavePack(EditorModel& model) {
+  std::string error;
+  if (!SaveLevelPackFile(model.Path, model.Levels, error)) {
+    model.Status = error;
+    return false;
+  }
+  model.Dirty = false;
+  model.Status = "Saved " + model.Path;
+  return true;
+}
+
+LevelText& CurrentLevel(EditorModel& model) { return model.Levels[static_cast<size_t>(model.Current)]; }
+
+char FloorAt(const EditorModel& model, int32_t col, int32_t row) {
+  return model.Levels[static_cast<size_t>(model.Current)]
+      .Rows[static_cast<size_t>(row - 1)][static_cast<size_t>(2 * col - 2)];
+}
+
+char ItemAt(const EditorModel& model, int32_t col, int32_t row) {
+  return model.Levels[static_cast<size_t>(model.Current)]
+      .Rows[static_cast<size_t>(row - 1)][static_cast<size_t>(2 * col - 1)];
+}
+
+void MoveCursor(EditorModel& model, int32_t dcol, int32_t drow) {
+  SetCursor(model, model.CursorCol + dcol, model.CursorRow + drow);
+}
+
+void SetCursor(EditorModel& model, int32_t col, int32_t row) {
+  model.CursorCol = std::clamp(col, 1, MazeSize);
+  model.CursorRow = std::clamp(row, 1, MazeSize);
+}
+
+void StepBrush(EditorModel& model, int32_t step) {
+  model.Brush = ((model.Brush + step) % BrushCount + BrushCount) % BrushCount;
+}
+
+void PaintBrush(EditorModel& model) {
+  const int32_t col = model.CursorCol, row = model.CursorRow;
+  const bool floor = model.Brush < 12;
+  const char letter = floor ? BrushFloors[model.Brush] : BrushItems[model.Brush - 12];
+  // The start cell keeps its mark: an item painted there would remove the
+  // only start, which is what PlaceStart is for.
+  if (!floor && ItemAt(model, col, row) == 'b') {
+    model.Status = "The start cell carries no item";
+    return;
+  }
+  if ((floor ? FloorAt(model, col, row) : ItemAt(model, col, row)) == letter) return;
+  Remember(model);
+  Cell(model, col, row, floor ? 0 : 1) = letter;
+}
+
+void ClearCell(EditorModel& model) {
+  const int32_t col = model.CursorCol, row = model.CursorRow;
+  const bool start = ItemAt(model, col, row) == 'b';
+  if (FloorAt(model, col, row) == ' ' && (start || ItemAt(model, col, row) == ' ')) return;
+  Remember(model);
+  Cell(model, col, row, 0) = ' ';
+  if (!start) Cell(model, col, row, 1) = ' ';
+}
+
+void PlaceStart(EditorModel& model) {
+  if (ItemAt(model, model.CursorCol, model.CursorRow) == 'b') return;
+  Remember(model);
+  for (std::string& row : CurrentLevel(model).Rows)
+    for (size_t i = 1; i < row.size(); i += 2)
+      if (row[i] == 'b') row[i] = ' ';
+  Cell(model, model.CursorCol, model.CursorRow, 1) = 'b';
+}
+
+void StepFloorStyle(EditorModel& model) {
+  Remember(model);
+  LevelText& level = CurrentLevel(model);
+  SetParams(level, (ParamStyle(level) + 1) % 10, ParamTime(level));
+}
+
+void StepTimeLimit(EditorModel& model, int32_t step) {
+  LevelText& level = CurrentLevel(model);
+  const int32_t time = std::clamp(ParamTime(level) + step, 1, 99);
+  if (time == ParamTime(level)) return;
+  Remember(model);
+  SetParams(CurrentLevel(model), ParamStyle(CurrentLevel(model)), time);
+}
+
+bool RenameLevel(EditorModel& model, const std::string& name) {
+  // A name is written between double quotes on one line of the pack.
+  if (name.size() > static_cast<size_t>(MaxLevelNameLength) ||
+      name.find_first_of("\"\r\n") != std::string::npos) {
+    model.Status = "A name has at most 40 characters and no double quote";
+    return false;
+  }
+  if (name == CurrentLevel(model).Name) return true;
+  Remember(model);
+  CurrentLevel(model).Name = name;
+  return true;
+}
+
+void AddLevel(EditorModel& model) {
+  if (model.Levels.size() >= static_cast<size_t>(MaxPackLevels)) {
+    model.Status = "A pack holds at most 99 levels";
+    return;
+  }
+  Remember(model);
+  model.Levels.insert(model.Levels.begin() + model.Current + 1, EmptyLevel());
+  ++model.Current;
+}
+
+bool RemoveLevel(EditorModel& model) {
+  if (model.Levels.size() <= 1) {
+    model.Status = "A pack keeps at least one level";
+    return false;
+  }
+  Remember(model);
+  model.Levels.erase(model.Levels.begin() + model.Current);
+  model.Current = std::min(model.Current, static_cast<int32_t>(model.Levels.size()) - 1);
+  return true;
+}
+
+bool MoveLevel(EditorModel& model, int32_t step) {
+  const int32_t target = model.Current + step;
+  if (target < 0 || target >= static_cast<int32_t>(model.Levels.size())) return false;
+  Remember(model);
+  std::swap(model.Levels[static_cast<size_t>(model.Current)], model.Levels[static_cast<size_t>(target)]);
+  model.Current = target;
+  return true;
+}
+
+bool Undo(EditorModel& model) {
+  if (model.UndoStack.empty()) {
+    model.Status = "Nothing to undo";
+    return false;
+  }
+  model.Levels = std::move(model.UndoStack.back().Levels);
+  model.Current = model.UndoStack.back().Current;
+  model.UndoStack.pop_back();
+  model.Dirty = true;
+  return true;
+}
+
+void SelectLevel(EditorModel& model, int32_t step) {
+  model.Current = std::clamp(model.Current + step, 0, static_cast<int32_t>(model.Levels.size()) - 1);
+}
+
+std::string LevelProblems(const EditorModel& model) {
+  std::string text;
+  const std::array<int32_t, 12> noLines{};
+  for (const PackMessage& m :
+       CheckLevelText(model.Levels[static_cast<size_t>(model.Current)], model.Current + 1, noLines))
+    text += (m.Error ? "" : "warning: ") + m.Text + "\n";
+  return text;
+}
+
+}  // namespace glimdra::editor

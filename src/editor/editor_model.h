@@ -1,0 +1,69 @@
+// The level editor without a window: the pack being edited, the cursor, the
+// brush, and every change undoable. The window front end only turns keys and
+// clicks into these commands.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gamedata/level_pack.h"
+
+namespace glimdra::editor {
+
+// What the strip offers: the twelve floor letters, then the items.
+constexpr const char* BrushFloors = " RJLFSOHIGBE";
+constexpr const char* BrushItems = " hkcp12";
+constexpr int32_t BrushCount = 12 + 7;
+
+struct EditorModel {
+  std::string Path;
+  std::vector<LevelText> Levels;
+  int32_t Current = 0;  // index into Levels
+  int32_t CursorCol = 1;
+  int32_t CursorRow = 1;
+  int32_t Brush = 1;  // 0..11 floors (BrushFloors), 12..18 items (BrushItems)
+  bool Dirty = false;
+  std::string Status;  // the last message shown to the player
+
+  struct Snapshot {
+    std::vector<LevelText> Levels;
+    int32_t Current;
+  };
+  std::vector<Snapshot> UndoStack;
+};
+
+// A level with nothing but a floor tile under the start cell in the corner.
+LevelText EmptyLevel();
+
+// Opens `path`: its levels when it loads, one empty level when the file does
+// not exist. False (with Status set to the messages) when it exists but does
+// not load: the editor does not overwrite a file it could not read.
+bool OpenPack(EditorModel& model, const std::string& path);
+bool SavePack(EditorModel& model);
+
+LevelText& CurrentLevel(EditorModel& model);
+char FloorAt(const EditorModel& model, int32_t col, int32_t row);
+char ItemAt(const EditorModel& model, int32_t col, int32_t row);
+
+void MoveCursor(EditorModel& model, int32_t dcol, int32_t drow);
+void SetCursor(EditorModel& model, int32_t col, int32_t row);
+void StepBrush(EditorModel& model, int32_t step);
+
+// The changes; each can be undone.
+void PaintBrush(EditorModel& model);                   // the brush at the cursor
+void ClearCell(EditorModel& model);                    // hole, no item (the start stays)
+void PlaceStart(EditorModel& model);                   // the start cell moves to the cursor
+void StepFloorStyle(EditorModel& model);               // 0..9, round
+void StepTimeLimit(EditorModel& model, int32_t step);  // 1..99
+bool RenameLevel(EditorModel& model, const std::string& name);
+void AddLevel(EditorModel& model);     // an empty level after this one
+bool RemoveLevel(EditorModel& model);  // never the last one left
+bool MoveLevel(EditorModel& model, int32_t step);
+bool Undo(EditorModel& model);
+
+void SelectLevel(EditorModel& model, int32_t step);
+
+// The reader's messages for the level being edited, as one text.
+std::string LevelProblems(const EditorModel& model);
+
+}  // namespace glimdra::editor

@@ -1,0 +1,124 @@
+#include "editor/editor_model.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "gamedata/level_pack_file.h"
+#include "support/test_support.h"
+
+namespace glimdra::editor {
+namespace {
+
+class EditorModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(OpenPack(model_, "mine.pack")); }
+  testing::TempFolder folder_;
+  EditorModel model_;
+};
+
+TEST_F(EditorModelTest, ANewFileStartsFromOneEmptyLevelThatLoads) {
+  ASSERT_EQ(model_.Levels.size(), 1u);
+  EXPECT_EQ(ItemAt(model_, 1, 1), 'b');
+  EXPECT_EQ(FloorAt(model_, 1, 1), 'R');
+  EXPECT_EQ(LevelProblems(model_), "");
+  EXPECT_FALSE(model_.Dirty);
+}
+
+TEST_F(EditorModelTest, PaintingAndClearingChangeOnlyTheCursorCellAndUndoWalksBack) {
+  const LevelText before = model_.Levels[0];
+  SetCursor(model_, 4, 7);
+  model_.Brush = 11;  // exit
+  PaintBrush(model_);
+  model_.Brush = 12 + 2;  // key
+  PaintBrush(model_);
+  EXPECT_EQ(model_.Levels[0].Rows[6].substr(6, 2), "Ek");
+  EXPECT_TRUE(model_.Dirty);
+  // Painting what is already there is no change to undo.
+  PaintBrush(model_);
+  ClearCell(model_);
+  EXPECT_EQ(model_.Levels[0].Rows[6].substr(6, 2), "  ");
+  ASSERT_TRUE(Undo(model_));
+  EXPECT_EQ(model_.Levels[0].Rows[6].substr(6, 2), "Ek");
+  ASSERT_TRUE(Undo(model_));
+  EXPECT_EQ(model_.Levels[0].Rows[6].substr(6, 2), "E ");
+  ASSERT_TRUE(Undo(model_));
+  EXPECT_EQ(model_.Levels[0], before);
+  EXPECT_FALSE(Undo(model_));
+  // The cursor stays inside the maze.
+  MoveCursor(model_, 20, -20);
+  EXPECT_EQ(model_.CursorCol, 10);
+  EXPECT_EQ(model_.CursorRow, 1);
+  StepBrush(model_, -model_.Brush - 1);
+  EXPECT_EQ(model_.Brush, BrushCount - 1);
+}
+
+TEST_F(EditorModelTest, TheStartCellIsAlwaysExactlyOne) {
+  SetCursor(model_, 5, 5);
+  PlaceStart(model_);
+  EXPECT_EQ(ItemAt(model_, 5, 5), 'b');
+  EXPECT_EQ(ItemAt(model_, 1, 1), ' ');
+  // An item painted or a cell cleared keeps the start mark.
+  model_.Brush = 1;
+  PaintBrush(model_);
+  model_.Brush = 12 + 1;
+  PaintBrush(model_);
+  ClearCell(model_);
+  EXPECT_EQ(ItemAt(model_, 5, 5), 'b');
+  EXPECT_EQ(FloorAt(model_, 5, 5), ' ');
+  ASSERT_TRUE(Undo(model_));
+  EXPECT_EQ(FloorAt(model_, 5, 5), 'R');
+  ASSERT_TRUE(Undo(model_));
+  ASSERT_TRUE(Undo(model_));
+  EXPECT_FALSE(Undo(model_));
+  EXPECT_EQ(ItemAt(model_, 1, 1), 'b');
+  EXPECT_EQ(ItemAt(model_, 5, 5), ' ');
+}
+
+TEST_F(EditorModelTest, NameStyleTimeAndLevelOrderAreEditable) {
+  EXPECT_TRUE(RenameLevel(model_, "Ring Road"));
+  EXPECT_FALSE(RenameLevel(model_, "Say \"no\""));
+  EXPECT_FALSE(RenameLevel(model_, std::string(41, 'x')));
+  StepFloorStyle(model_);
+  StepTimeLimit(model_, -29);
+  StepTimeLimit(model_, -5);  // not below 1 second
+  EXPECT_EQ(model_.Levels[0].Params, "1 01");
+  StepTimeLimit(model_, 200);
+  EXPECT_EQ(model_.Levels[0].Params, "1 99");
+  AddLevel(model_);
+  ASSERT_EQ(model_.Levels.size(), 2u);
+  EXPECT_EQ(model_.Current, 1);
+  EXPECT_TRUE(MoveLevel(model_, -1));
+  EXPECT_EQ(model_.Levels[1].Name, "Ring Road");
+  EXPECT_FALSE(MoveLevel(model_, -1));
+  EXPECT_TRUE(RemoveLevel(model_));
+  EXPECT_FALSE(RemoveLevel(model_));
+  EXPECT_EQ(model_.Levels[0].Name, "Ring Road");
+  ASSERT_TRUE(Undo(model_));
+  EXPECT_EQ(model_.Levels.size(), 2u);
+}
+
+TEST_F(EditorModelTest, SavedPacksLoadBackAndAPackThatDoesNotLoadIsNotOpened) {
+  SetCursor(model_, 3, 1);
+  model_.Brush = 11;
+  PaintBrush(model_);
+  RenameLevel(model_, "Saved");
+  AddLevel(model_);
+  ASSERT_TRUE(SavePack(model_));
+  EXPECT_FALSE(model_.Dirty);
+  std::vector<LevelText> back;
+  std::string report;
+  ASSERT_TRUE(LoadLevelPackForPlay("mine.pack", back, report)) << report;
+  EXPECT_EQ(back, model_.Levels);
+  EditorModel again;
+  ASSERT_TRUE(OpenPack(again, "mine.pack"));
+  EXPECT_EQ(again.Levels, model_.Levels);
+
+  std::ofstream("broken.pack") << "\"only a name\"\n";
+  EditorModel broken;
+  EXPECT_FALSE(OpenPack(broken, "broken.pack"));
+  EXPECT_NE(broken.Status.find("broken.pack:1: level 1 is incomplete"), std::string::npos) << broken.Status;
+}
+
+}  // namespace
+}  // namespace glimdra::editor
