@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data_folders.h"
+#include "editor_loop.h"
 #include "game_window.h"
 #include "gamedata/level_pack_file.h"
 #include "message_loop.h"
@@ -32,13 +33,17 @@ bool NoVisibleDisplay() {
 int main(int argc, char** argv) {
   // A level pack is read before the game enters its data folder, so that its
   // name means what it meant where the player typed it.
+  std::string editPath;
   if (argc == 3 && std::strcmp(argv[1], "--levels") == 0) {
     std::string report;
     const bool loaded = glimdra::PlayLevelPackFile(argv[2], report);
     std::fputs(report.c_str(), stderr);
     if (!loaded) return 1;
+  } else if (argc == 3 && std::strcmp(argv[1], "--edit") == 0) {
+    editPath = glimdra::sdl::AbsolutePath(argv[2]);
+    if (!glimdra::sdl::UseEditedPack(editPath)) return 1;
   } else if (argc != 1) {
-    std::fprintf(stderr, "usage: glimdra [--levels FILE]\n");
+    std::fprintf(stderr, "usage: glimdra [--levels FILE | --edit FILE]\n");
     return 1;
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -72,7 +77,11 @@ int main(int argc, char** argv) {
   glimdra::FormShow();
   window.Repaint();
 
-  glimdra::sdl::RunMessageLoop(window);
+  if (editPath.empty()) {
+    glimdra::sdl::RunMessageLoop(window);
+  } else {
+    glimdra::sdl::RunEditorLoop(window, editPath);
+  }
 
   glimdra::FormDestroy();
   glimdra::SetHost(nullptr);

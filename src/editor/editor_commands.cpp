@@ -1,0 +1,130 @@
+#include "editor/editor_commands.h"
+
+#include "editor/editor_view.h"
+#include "shell/key_array.h"
+
+namespace glimdra::editor {
+
+namespace {
+
+constexpr int32_t KeyB = 'B';
+constexpr int32_t KeyN = 'N';
+constexpr int32_t KeyQ = 'Q';
+constexpr int32_t KeyS = 'S';
+constexpr int32_t KeyT = 'T';
+constexpr int32_t KeyV = 'V';
+constexpr int32_t KeyY = 'Y';
+
+EditorRequest NamingKey(EditorSession& session, int32_t key) {
+  EditorModel& model = session.Model;
+  if (key == vk::Return) {
+    if (RenameLevel(model, session.NameDraft)) session.Mode = EditorMode::Editing;
+  } else if (key == vk::Escape) {
+    session.Mode = EditorMode::Editing;
+  } else if (key == vk::Back && !session.NameDraft.empty()) {
+    session.NameDraft.pop_back();
+  }
+  return EditorRequest::None;
+}
+
+EditorRequest LeavingKey(EditorSession& session, int32_t key) {
+  if (key == KeyS) return SavePack(session.Model) ? EditorRequest::Leave : EditorRequest::None;
+  if (key == KeyQ) return EditorRequest::Leave;
+  if (key == vk::Escape) session.Mode = EditorMode::Editing;
+  return EditorRequest::None;
+}
+
+EditorRequest CtrlKey(EditorSession& session, int32_t key, bool shift) {
+  EditorModel& model = session.Model;
+  switch (key) {
+    case vk::Left:
+    case vk::Right: {
+      const int32_t step = key == vk::Left ? -1 : +1;
+      if (shift) {
+        MoveLevel(model, step);
+      } else {
+        SelectLevel(model, step);
+      }
+      break;
+    }
+    case KeyN: AddLevel(model); break;
+    case vk::Back: RemoveLevel(model); break;
+    case 'Z': Undo(model); break;
+    case KeyS: SavePack(model); break;
+    default: break;
+  }
+  return EditorRequest::None;
+}
+
+}  // namespace
+
+EditorRequest HandleEditorKey(EditorSession& session, int32_t key, bool ctrl, bool shift) {
+  if (session.Mode == EditorMode::Naming) return NamingKey(session, key);
+  if (session.Mode == EditorMode::AskingToLeave) return LeavingKey(session, key);
+  const int32_t level = session.Model.Current;
+  EditorRequest request = EditorRequest::None;
+  if (ctrl) {
+    request = CtrlKey(session, key, shift);
+  } else {
+    EditorModel& model = session.Model;
+    switch (key) {
+      case vk::Left: MoveCursor(model, -1, 0); break;
+      case vk::Right: MoveCursor(model, +1, 0); break;
+      case vk::Up: MoveCursor(model, 0, -1); break;
+      case vk::Down: MoveCursor(model, 0, +1); break;
+      case vk::Space: PaintBrush(model); break;
+      case vk::Tab: StepBrush(model, shift ? -1 : +1); break;
+      case vk::Back: ClearCell(model); break;
+      case KeyB: PlaceStart(model); break;
+      case KeyY: StepFloorStyle(model); break;
+      case KeyT: StepTimeLimit(model, shift ? -1 : +1); break;
+      case KeyN:
+        session.NameDraft = CurrentLevel(model).Name;
+        session.Mode = EditorMode::Naming;
+        break;
+      case vk::KeyP: request = EditorRequest::TestPlay; break;
+      case KeyV: request = EditorRequest::Check; break;
+      case vk::Escape:
+        if (model.Dirty) {
+          session.Mode = EditorMode::AskingToLeave;
+        } else {
+          request = EditorRequest::Leave;
+        }
+        break;
+      default: break;
+    }
+  }
+  // A verdict belongs to the level as it was checked.
+  if (session.Model.Current != level || session.Model.Dirty) session.Verdict.clear();
+  return request;
+}
+
+void HandleEditorText(EditorSession& session, const std::string& text) {
+  if (session.Mode != EditorMode::Naming) return;
+  for (char ch : text) {
+    if (ch == '"' || static_cast<unsigned char>(ch) < 0x20) continue;
+    if (session.NameDraft.size() < static_cast<size_t>(MaxLevelNameLength)) session.NameDraft += ch;
+  }
+}
+
+void HandleEditorClick(EditorSession& session, int32_t x, int32_t y) {
+  if (session.Mode != EditorMode::Editing) return;
+  const int32_t brush = BrushAt(x, y);
+  if (brush >= 0) {
+    session.Model.Brush = brush;
+    return;
+  }
+  int32_t col = 0, row = 0;
+  if (!CellAt(x, y, col, row)) return;
+  SetCursor(session.Model, col, row);
+  PaintBrush(session.Model);
+  session.Verdict.clear();
+}
+
+void HandleEditorPointer(EditorSession& session, int32_t x, int32_t y) {
+  int32_t col = 0, row = 0;
+  if (session.Mode == EditorMode::Editing && BrushAt(x, y) < 0 && CellAt(x, y, col, row))
+    SetCursor(session.Model, col, row);
+}
+
+}  // namespace glimdra::editor

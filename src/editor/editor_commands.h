@@ -1,0 +1,39 @@
+// Keys and clicks of the editor window as commands on the model, without
+// any window: the front end passes virtual-key codes, typed text and picture
+// pixels.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "editor/editor_model.h"
+
+namespace glimdra::editor {
+
+enum class EditorRequest { None, TestPlay, Check, Leave };
+
+// What the window is doing besides plain editing.
+enum class EditorMode { Editing, Naming, AskingToLeave };
+
+struct EditorSession {
+  EditorModel Model;
+  EditorMode Mode = EditorMode::Editing;
+  std::string NameDraft;
+  std::string Verdict;  // the checker's line for the level, when asked
+};
+
+// Arrows move the cursor, space paints the brush, Tab and Shift+Tab choose
+// the brush, Backspace clears the cell, B puts the start there, N names the
+// level, Y steps the floor style, T and Shift+T the time limit; Ctrl with
+// left and right chooses the level, with Shift moves it; Ctrl+N adds a
+// level, Ctrl+Backspace removes it, Ctrl+Z undoes, Ctrl+S saves; P plays the
+// level, V asks the checker, Escape leaves (asking first when unsaved).
+EditorRequest HandleEditorKey(EditorSession& session, int32_t virtualKey, bool ctrl, bool shift);
+// Text typed while naming a level.
+void HandleEditorText(EditorSession& session, const std::string& text);
+// A left click at picture pixel (x, y): a maze cell moves the cursor there
+// and paints, a strip entry becomes the brush.
+void HandleEditorClick(EditorSession& session, int32_t x, int32_t y);
+// The pointer over a maze cell moves the cursor there.
+void HandleEditorPointer(EditorSession& session, int32_t x, int32_t y);
+
+}  // namespace glimdra::editor

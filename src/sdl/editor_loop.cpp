@@ -1,0 +1,204 @@
+// While editing, the picture is redrawn after every event and every 50 ms;
+// during a test play the game's own tick runs as in the game's message loop,
+// and the editor comes back when play ends (finished, lost, or E).
+#include "editor_loop.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "editor/editor_commands.h"
+#include "editor/editor_view.h"
+#include "game/game.h"
+#include "game/menu.h"
+#include "game_window.h"
+#include "gamedata/level_pack_file.h"
+#include "gamedata/levels.h"
+#include "key_map.h"
+#include "shell/form.h"
+#include "shell/key_array.h"
+#include "sound/sound.h"
+
+namespace glimdra::sdl {
+
+namespace {
+
+constexpr Uint32 EditorTickMilliseconds = 50;
+constexpr const char* CheckSeconds = "10";
+
+// The checker runs as its own program (it drives a whole game of its own)
+// in an empty folder, on a pack holding just this level.
+std::string CheckLevelWithTool(const LevelText& level) {
+  char* base = SDL_GetBasePath();
+  const std::string tool = std::string(base ? base : "./") + "glimdra-levels";
+  SDL_free(base);
+  char folder[] = "/tmp/glimdra-check-XXXXXX";
+  if (!mkdtemp(folder)) return "The checker found no folder to work in";
+  const std::string pack = std::string(folder) + "/level.pack";
+  std::string error;
+  if (!SaveLevelPackFile(pack, {level}, error)) return error;
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return "The checker could not be started";
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeFds[1], 1);
+    const int nothing = open("/dev/null", O_WRONLY);
+    if (nothing >= 0) dup2(nothing, 2);
+    close(pipeFds[0]);
+    if (chdir(folder) != 0) _exit(127);
+    execl(tool.c_str(), tool.c_str(), "check", pack.c_str(), "--max-seconds", CheckSeconds,
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  std::string output;
+  char buffer[512];
+  ssize_t n = 0;
+  while (child > 0 && (n = read(pipeFds[0], buffer, sizeof(buffer))) > 0)
+    output.append(buffer, static_cast<size_t>(n));
+  close(pipeFds[0]);
+  int status = 0;
+  if (child > 0) waitpid(child, &status, 0);
+  unlink(pack.c_str());
+  rmdir(folder);
+  if (child <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) > 2 || output.empty())
+    return "The checker glimdra-levels could not be run";
+  // "1 Name: route, 26 ticks, score 10411": the level's own number is not 1.
+  const size_t colon = output.find(": ");
+  std::string verdict = colon == std::string::npos ? output : output.substr(colon + 2);
+  while (!verdict.empty() && verdict.back() == '\n') verdict.pop_back();
+  return verdict;
+}
+
+bool StartTestPlay(editor::EditorSession& session) {
+  const std::string problems = LevelProblems(session.Model);
+  const std::array<int32_t, 12> none{};
+  for (const PackMessage& m : CheckLevelText(CurrentLevel(session.Model), session.Model.Current + 1, none)) {
+    if (m.Error) {
+      session.Model.Status = m.Text;
+      return false;
+    }
+  }
+  (void)problems;
+  UseLevelPack(session.Model.Levels, LevelSet.SettingsFile);
+  Game.CrackLevel = session.Model.Current + 1;
+  Game.DrawTarget = &GlimdraForm.Screen;
+  ClearKeys();
+  GlimdraForm.Running = true;
+  StartNewGame(true);
+  return true;
+}
+
+void EndTestPlay() {
+  StopSound();
+  ClearKeys();
+  Game.GameState = gsStart;
+  Game.Paused = false;
+}
+
+bool Ctrl(const SDL_Event& event) { return (event.key.keysym.mod & KMOD_CTRL) != 0; }
+bool Shift(const SDL_Event& event) { return (event.key.keysym.mod & KMOD_SHIFT) != 0; }
+
+}  // namespace
+
+bool UseEditedPack(const std::string& path) {
+  editor::EditorModel model;
+  if (!editor::OpenPack(model, path)) {
+    std::fprintf(stderr, "%s", model.Status.c_str());
+    if (!model.Status.empty() && model.Status.back() != '\n') std::fputc('\n', stderr);
+    return false;
+  }
+  UseLevelPack(model.Levels, PackSettingsFileName(path));
+  return true;
+}
+
+std::string AbsolutePath(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  char* here = getcwd(nullptr, 0);
+  const std::string absolute = std::string(here ? here : ".") + "/" + path;
+  std::free(here);
+  return absolute;
+}
+
+void RunEditorLoop(GameWindow& window, const std::string& path) {
+  editor::EditorSession session;
+  editor::OpenPack(session.Model, path);
+  bool playing = false;
+  SDL_StartTextInput();
+  Uint64 nextTick = SDL_GetTicks64() + EditorTickMilliseconds;
+  while (!window.QuitRequested()) {
+    editor::EditorRequest request = editor::EditorRequest::None;
+    SDL_Event event;
+    const Uint64 now = SDL_GetTicks64();
+    if (now < nextTick && SDL_WaitEventTimeout(&event, static_cast<int>(nextTick - now))) {
+      int32_t x = 0, y = 0;
+      switch (event.type) {
+        case SDL_QUIT:
+          if (playing || !session.Model.Dirty) {
+            window.RequestQuit();
+          } else {
+            session.Mode = editor::EditorMode::AskingToLeave;
+          }
+          break;
+        case SDL_KEYDOWN: {
+          const int32_t key = VirtualKeyOf(event.key.keysym.sym);
+          if (key == 0) break;
+          if (playing) {
+            FormKeyDown(key);
+          } else {
+            request = editor::HandleEditorKey(session, key, Ctrl(event), Shift(event));
+          }
+          break;
+        }
+        case SDL_KEYUP:
+          if (playing && VirtualKeyOf(event.key.keysym.sym) != 0)
+            FormKeyUp(VirtualKeyOf(event.key.keysym.sym));
+          break;
+        case SDL_TEXTINPUT:
+          if (!playing) editor::HandleEditorText(session, event.text.text);
+          break;
+        case SDL_MOUSEMOTION:
+          window.ToPicture(event.motion.x, event.motion.y, x, y);
+          if (!playing) editor::HandleEditorPointer(session, x, y);
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          window.ToPicture(event.button.x, event.button.y, x, y);
+          if (!playing && event.button.button == SDL_BUTTON_LEFT) editor::HandleEditorClick(session, x, y);
+          break;
+        default: break;
+      }
+    } else if (SDL_GetTicks64() >= nextTick) {
+      if (playing) {
+        FormTimer();
+        if (Game.GameState != gsPlay && Game.GameState != gsLevelSlide) {
+          EndTestPlay();
+          playing = false;
+        }
+      }
+      nextTick = SDL_GetTicks64() + EditorTickMilliseconds;
+    }
+    switch (request) {
+      case editor::EditorRequest::Leave: window.RequestQuit(); break;
+      case editor::EditorRequest::TestPlay: playing = StartTestPlay(session); break;
+      case editor::EditorRequest::Check:
+        session.Verdict = "Checking...";
+        editor::DrawEditor(session, GlimdraForm.Screen);
+        window.Repaint();
+        session.Verdict = CheckLevelWithTool(CurrentLevel(session.Model));
+        break;
+      default: break;
+    }
+    if (!playing) {
+      editor::DrawEditor(session, GlimdraForm.Screen);
+      window.Repaint();
+    }
+  }
+  SDL_StopTextInput();
+}
+
+}  // namespace glimdra::sdl
