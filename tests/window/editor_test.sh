@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The level editor in the real window: a new pack is made with keys and the
+# mouse, saved with Ctrl+S, test-played from the editor (which comes back
+# when the level is won), proven winnable by glimdra-levels and played
+# through the replay tool to the end of its game.
+#
+#   tests/window/editor_test.sh BUILD_DIR
+#
+# Every wait polls with a generous limit. Exits 77 (skipped) when the X
+# tools are missing.
+set -uo pipefail
+
+build="${1:-${GLIMDRA_BUILD_DIR:-}}"
+if [[ -z "$build" || ! -x "$build/glimdra" ]]; then
+  echo "editor_test: no program at '$build/glimdra'" >&2
+  exit 1
+fi
+build="$(cd "$build" && pwd)"
+for tool in xvfb-run xdotool import compare; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "editor_test: SKIPPED: $tool is not installed" >&2
+    exit 77
+  fi
+done
+if [[ -z "${GLIMDRA_EDITOR_IN_XVFB:-}" ]]; then
+  exec env GLIMDRA_EDITOR_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
+fi
+
+source "$(dirname "$0")/scratch_and_cleanup.sh"
+failed=0
+pass() { echo "ok    $1"; }
+fail() {
+  echo "FAIL  $1" >&2
+  failed=1
+}
+# poll LIMIT_SECONDS COMMAND...: true as soon as COMMAND succeeds.
+poll() {
+  local limit=$(($1 * 10))
+  shift
+  for _ in $(seq "$limit"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+cp -r "$build/DATA" "$work/DATA"
+cd "$work"
+pack="$work/made.pack"
+
+SDL_AUDIODRIVER=dummy "$build/glimdra" --edit "$pack" >"$work/editor.log" 2>&1 &
+pid=$!
+window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)"
+if [[ -z "$window" ]]; then
+  fail "the editor's window appears"
+  cat "$work/editor.log" >&2
+  exit 1
+fi
+eval "$(xdotool getwindowgeometry --shell "$window")"
+scale=$((WIDTH / 640))
+((scale >= 1)) || scale=1
+at() { echo $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2)); }
+strip() { import -window "$window" -crop "$((400 * scale))x$((52 * scale))+0+0" +repage "$work/$1.png"; }
+same_strip() {
+  strip now
+  [[ "$(compare -metric AE "$work/$1.png" "$work/now.png" null: 2>&1 | cut -d' ' -f1)" == 0 ]]
+}
+differs() { ! same_strip "$1"; }
+
+# The pointer rests on the strip, where it does not move the cursor, and
+# the arrows bring the cursor to the start cell (1,1) whatever cell the
+# pointer passed over. Right and space paint the floor brush on (2,1); the
+# exit from the strip is clicked onto (3,1).
+xdotool mousemove --window "$window" $(at 200 20)
+for _ in $(seq 9); do xdotool key --window "$window" Left Up; done
+xdotool key --window "$window" Right space
+xdotool mousemove --window "$window" $(at $((4 + 11 * 33 + 12)) 20) click 1
+strip exit_chosen
+xdotool mousemove --window "$window" $(at 96 186) click 1
+xdotool mousemove --window "$window" $(at 200 20)
+xdotool key --window "$window" ctrl+s
+if poll 20 test -s "$pack"; then pass "Ctrl+S writes the pack"; else fail "Ctrl+S writes the pack"; fi
+row="$(grep -m 3 '^"' "$pack" | tail -n 1)"
+if [[ "$row" == '"RbR E               "' ]]; then
+  pass "the first row holds the start, the floor placed by key and the exit placed by mouse"
+else
+  fail "the first row is $row"
+  cat "$pack" >&2
+fi
+
+# Test play: P starts the level (the strip goes), Right walks to the exit,
+# and the editor comes back when the level is won.
+strip editing
+xdotool key --window "$window" p
+if poll 20 differs editing; then pass "P starts a test play"; else fail "P starts a test play"; fi
+xdotool keydown --window "$window" Right
+if poll 30 same_strip editing; then pass "the end of the test play (the exit reached) returns to the editor"; else fail "the end of the test play (the exit reached) returns to the editor"; fi
+xdotool keyup --window "$window" Right
+
+xdotool key --window "$window" Escape
+if poll 20 bash -c "! kill -0 $pid 2>/dev/null"; then
+  wait "$pid"
+  status=$?
+  if ((status == 0)); then pass "Escape leaves a saved pack at once"; else fail "the editor exited with $status"; fi
+else
+  fail "Escape leaves a saved pack at once"
+fi
+
+if "$build/glimdra-levels" check "$pack" >"$work/check.txt" 2>&1 && grep -q '^1 New level: route, ' "$work/check.txt"; then
+  pass "glimdra-levels proves the level winnable: $(cat "$work/check.txt")"
+else
+  fail "glimdra-levels check: $(cat "$work/check.txt")"
+fi
+
+# The saved level played as a whole game: Start, the slide, right to the
+# exit, and the game is over after the pack's only level.
+printf '%s\n' "key down 13" "key up 13" tick "key down 13" tick "key up 13" tick tick "key down 39" "tick 12" \
+  "key up 39" "tick 3" state |
+  "$build/glimdra-replay" --levels "$pack" - >"$work/replay.txt" 2>&1
+if grep -q '"GameState":2,.*"LevelNo":2,"LevelName":"New level"' "$work/replay.txt"; then
+  pass "the saved level plays to the end of the game"
+else
+  fail "the saved level plays to the end of the game: $(tail -n 1 "$work/replay.txt")"
+fi
+exit $failed
