@@ -139,9 +139,13 @@ void RunEditorLoop(GameWindow& window, const std::string& path) {
       int32_t x = 0, y = 0;
       switch (event.type) {
         case SDL_QUIT:
-          if (playing || !session.Model.Dirty) {
+          if (!session.Model.Dirty) {
             window.RequestQuit();
           } else {
+            // Unsaved changes are never lost to a closed window: the test
+            // play ends and the editor asks.
+            if (playing) EndTestPlay();
+            playing = false;
             session.Mode = editor::EditorMode::AskingToLeave;
           }
           break;

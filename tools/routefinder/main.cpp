@@ -1,5 +1,5 @@
 // glimdra-routefinder LEVEL [SEED] [--random] [--freeze-clock] [--loose] [--play-only]
-//                     [--progress] [--max-ticks N]
+//                     [--progress] [--max-ticks N] [--max-width N]
 //
 // Plays level LEVEL as a practice game with the given seed (default 1) and
 // searches every sequence of held arrow keys for the shortest win. Prints the
@@ -38,7 +38,7 @@ void PrintCells(const char* title, const std::array<bool, 100>& cells) {
 int Usage() {
   std::cerr << "usage: glimdra-routefinder LEVEL [SEED] [--random] [--freeze-clock] [--loose] [--play-only] "
                "[--progress] "
-               "[--max-ticks N]\n";
+               "[--max-ticks N] [--max-width N]\n";
   return 1;
 }
 
