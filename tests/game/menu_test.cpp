@@ -8,6 +8,7 @@
 
 #include "game/maze_rules.h"
 #include "game/screen_fixture.h"
+#include "gamedata/level_pack.h"
 #include "gamedata/levels.h"
 #include "gamedata/settings.h"
 #include "shell/key_array.h"
@@ -149,6 +150,23 @@ TEST_F(MenuTest, LevelPickerStepsOnceASecondAndWrapsWithArrows) {
   Levels.AnimTicks = 19;
   Tick({vk::Left});
   EXPECT_EQ(Game.CrackLevel, 9);
+}
+
+TEST_F(MenuTest, WithALevelPackThePickerRunsOverThePacksLevels) {
+  std::vector<LevelText> pack = BuiltInLevels();
+  pack.resize(3);
+  UseLevelPack(pack, "DATA\\pack-three.cfg");
+  Game.MenuSel = 2;
+  Game.CrackLevel = 1;
+  Tick({vk::Left});
+  EXPECT_EQ(Game.CrackLevel, 3);
+  Tick({vk::Right});
+  EXPECT_EQ(Game.CrackLevel, 1);
+  Game.CrackLevel = 3;
+  Levels.AnimTicks = 19;
+  Tick();  // the second's step wraps at the pack's end too
+  EXPECT_EQ(Game.CrackLevel, 1);
+  UseLevelPack({}, "");
 }
 
 TEST_F(MenuTest, SoundSwitchTogglesMusicAndWritesTheFile) {
