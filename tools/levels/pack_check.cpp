@@ -35,6 +35,9 @@ constexpr size_t NarrowWidth = 300;
 // The built-in levels keep at most about 2,000 positions in one tick; a
 // maze that needs ten times more is searched narrowly at once.
 constexpr size_t WideTick = 20000;
+// Each position kept costs a few kilobytes: the exact search stops short of
+// half a gigabyte in one tick rather than fill the machine's memory.
+constexpr size_t WidestExactTick = 120000;
 
 bool Run(replay::ReplayEngine& engine, const std::string& line) {
   std::string error;
@@ -131,13 +134,18 @@ LevelVerdict CheckLevel(int32_t level, double maxSeconds) {
   exact.playOnly = true;
   exact.maxTicks = allPlay;
   exact.maxSeconds = left() > 0.01 ? left() : 0.01;
+  exact.giveUpWidth = WidestExactTick;
   routes::RestoreGame(start);
   found = routes::SearchRoute(engine, exact);
   if (accept(found)) return verdict;
   verdict.ticks = found.ticksSearched;
   verdict.positions = found.positions;
   const std::string seed = portals ? " (portals: with seed 1)" : "";
-  if (found.outOfTime || found.ticksSearched >= allPlay) {
+  if (found.tooWide) {
+    verdict.verdict = Verdict::NotDecided;
+    verdict.covered = "more than " + std::to_string(WidestExactTick) + " positions in one tick after " +
+                      std::to_string(found.ticksSearched) + " ticks of play" + seed;
+  } else if (found.outOfTime || found.ticksSearched >= allPlay) {
     verdict.verdict = Verdict::NotDecided;
     char budget[32];
     std::snprintf(budget, sizeof(budget), "%g", maxSeconds);
