@@ -18,7 +18,9 @@ constexpr int32_t KeyY = 'Y';
 EditorRequest NamingKey(EditorSession& session, int32_t key) {
   EditorModel& model = session.Model;
   if (key == vk::Return) {
-    if (RenameLevel(model, session.NameDraft)) session.Mode = EditorMode::Editing;
+    // Enter on an empty line keeps the name the level had.
+    if (session.NameDraft.empty() || RenameLevel(model, session.NameDraft))
+      session.Mode = EditorMode::Editing;
   } else if (key == vk::Escape) {
     session.Mode = EditorMode::Editing;
   } else if (key == vk::Back && !session.NameDraft.empty()) {
@@ -28,7 +30,11 @@ EditorRequest NamingKey(EditorSession& session, int32_t key) {
 }
 
 EditorRequest LeavingKey(EditorSession& session, int32_t key) {
-  if (key == KeyS) return SavePack(session.Model) ? EditorRequest::Leave : EditorRequest::None;
+  if (key == KeyS) {
+    if (!SavePack(session.Model)) return EditorRequest::None;
+    session.Mode = EditorMode::Editing;
+    return EditorRequest::Leave;
+  }
   if (key == KeyQ) return EditorRequest::Leave;
   if (key == vk::Escape) session.Mode = EditorMode::Editing;
   return EditorRequest::None;
@@ -79,7 +85,7 @@ EditorRequest HandleEditorKey(EditorSession& session, int32_t key, bool ctrl, bo
       case KeyY: StepFloorStyle(model); break;
       case KeyT: StepTimeLimit(model, shift ? -1 : +1); break;
       case KeyN:
-        session.NameDraft = CurrentLevel(model).Name;
+        session.NameDraft.clear();
         session.Mode = EditorMode::Naming;
         break;
       case vk::KeyP: request = EditorRequest::TestPlay; break;

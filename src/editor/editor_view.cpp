@@ -156,9 +156,10 @@ void DrawEditor(const EditorSession& session, Surface& target) {
     note.erase(0, std::min(note.size(), cut + 1));
   }
 
-  if (session.Mode == EditorMode::Naming) DrawBox(target, "Name of the level", session.NameDraft + "_");
+  if (session.Mode == EditorMode::Naming)
+    DrawBox(target, "New name for " + Levels.LevelName, session.NameDraft + "_");
   if (session.Mode == EditorMode::AskingToLeave)
-    DrawBox(target, "Changes not saved", "S saves and leaves, Q leaves, Esc stays");
+    DrawBox(target, "Changes not saved", "S saves, Q leaves, Esc stays");
   Game.DrawTarget = previous;
 }
 

@@ -129,63 +129,8 @@ void RunEditorLoop(GameWindow& window, const std::string& path) {
   editor::EditorSession session;
   editor::OpenPack(session.Model, path);
   bool playing = false;
-  SDL_StartTextInput();
-  Uint64 nextTick = SDL_GetTicks64() + EditorTickMilliseconds;
-  while (!window.QuitRequested()) {
-    editor::EditorRequest request = editor::EditorRequest::None;
-    SDL_Event event;
-    const Uint64 now = SDL_GetTicks64();
-    if (now < nextTick && SDL_WaitEventTimeout(&event, static_cast<int>(nextTick - now))) {
-      int32_t x = 0, y = 0;
-      switch (event.type) {
-        case SDL_QUIT:
-          if (!session.Model.Dirty) {
-            window.RequestQuit();
-          } else {
-            // Unsaved changes are never lost to a closed window: the test
-            // play ends and the editor asks.
-            if (playing) EndTestPlay();
-            playing = false;
-            session.Mode = editor::EditorMode::AskingToLeave;
-          }
-          break;
-        case SDL_KEYDOWN: {
-          const int32_t key = VirtualKeyOf(event.key.keysym.sym);
-          if (key == 0) break;
-          if (playing) {
-            FormKeyDown(key);
-          } else {
-            request = editor::HandleEditorKey(session, key, Ctrl(event), Shift(event));
-          }
-          break;
-        }
-        case SDL_KEYUP:
-          if (playing && VirtualKeyOf(event.key.keysym.sym) != 0)
-            FormKeyUp(VirtualKeyOf(event.key.keysym.sym));
-          break;
-        case SDL_TEXTINPUT:
-          if (!playing) editor::HandleEditorText(session, event.text.text);
-          break;
-        case SDL_MOUSEMOTION:
-          window.ToPicture(event.motion.x, event.motion.y, x, y);
-          if (!playing) editor::HandleEditorPointer(session, x, y);
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-          window.ToPicture(event.button.x, event.button.y, x, y);
-          if (!playing && event.button.button == SDL_BUTTON_LEFT) editor::HandleEditorClick(session, x, y);
-          break;
-        default: break;
-      }
-    } else if (SDL_GetTicks64() >= nextTick) {
-      if (playing) {
-        FormTimer();
-        if (Game.GameState != gsPlay && Game.GameState != gsLevelSlide) {
-          EndTestPlay();
-          playing = false;
-        }
-      }
-      nextTick = SDL_GetTicks64() + EditorTickMilliseconds;
-    }
+
+  auto act = [&](editor::EditorRequest request) {
     switch (request) {
       case editor::EditorRequest::Leave: window.RequestQuit(); break;
       case editor::EditorRequest::TestPlay: playing = StartTestPlay(session); break;
@@ -197,7 +142,76 @@ void RunEditorLoop(GameWindow& window, const std::string& path) {
         break;
       default: break;
     }
-    if (!playing) {
+  };
+  auto handle = [&](const SDL_Event& event) {
+    int32_t x = 0, y = 0;
+    switch (event.type) {
+      case SDL_QUIT:
+        if (!session.Model.Dirty) {
+          window.RequestQuit();
+        } else {
+          // Unsaved changes are never lost to a closed window: the test play
+          // ends and the editor asks.
+          if (playing) EndTestPlay();
+          playing = false;
+          session.Mode = editor::EditorMode::AskingToLeave;
+        }
+        break;
+      case SDL_KEYDOWN: {
+        const int32_t key = VirtualKeyOf(event.key.keysym.sym);
+        if (key == 0) break;
+        if (playing) {
+          FormKeyDown(key);
+        } else {
+          act(editor::HandleEditorKey(session, key, Ctrl(event), Shift(event)));
+        }
+        break;
+      }
+      case SDL_KEYUP:
+        if (playing && VirtualKeyOf(event.key.keysym.sym) != 0) FormKeyUp(VirtualKeyOf(event.key.keysym.sym));
+        break;
+      case SDL_TEXTINPUT:
+        if (!playing) editor::HandleEditorText(session, event.text.text);
+        break;
+      case SDL_MOUSEMOTION:
+        window.ToPicture(event.motion.x, event.motion.y, x, y);
+        if (!playing) editor::HandleEditorPointer(session, x, y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        window.ToPicture(event.button.x, event.button.y, x, y);
+        if (!playing && event.button.button == SDL_BUTTON_LEFT) editor::HandleEditorClick(session, x, y);
+        break;
+      default: break;
+    }
+    // Typed text is only taken while a name is typed, so the key that opens
+    // the name does not type itself into it.
+    const bool naming = !playing && session.Mode == editor::EditorMode::Naming;
+    if (naming && !SDL_IsTextInputActive()) SDL_StartTextInput();
+    if (!naming && SDL_IsTextInputActive()) SDL_StopTextInput();
+  };
+
+  SDL_StopTextInput();
+  Uint64 nextTick = SDL_GetTicks64() + EditorTickMilliseconds;
+  while (!window.QuitRequested()) {
+    SDL_Event event;
+    const Uint64 now = SDL_GetTicks64();
+    if (now < nextTick) {
+      if (!SDL_WaitEventTimeout(&event, static_cast<int>(nextTick - now))) continue;
+      // Everything waiting is handled before the next picture, so quick
+      // keys never queue up behind repaints.
+      handle(event);
+      while (!window.QuitRequested() && SDL_PollEvent(&event)) handle(event);
+    } else {
+      if (playing) {
+        FormTimer();
+        if (Game.GameState != gsPlay && Game.GameState != gsLevelSlide) {
+          EndTestPlay();
+          playing = false;
+        }
+      }
+      nextTick = SDL_GetTicks64() + EditorTickMilliseconds;
+    }
+    if (!playing && !window.QuitRequested()) {
       editor::DrawEditor(session, GlimdraForm.Screen);
       window.Repaint();
     }

@@ -1,0 +1,75 @@
+#include "editor/editor_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/editor_view.h"
+#include "shell/key_array.h"
+#include "support/test_support.h"
+
+namespace glimdra::editor {
+namespace {
+
+class EditorCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(OpenPack(session_.Model, "keys.pack")); }
+  EditorRequest Key(int32_t key, bool ctrl = false, bool shift = false) {
+    return HandleEditorKey(session_, key, ctrl, shift);
+  }
+  testing::TempFolder folder_;
+  EditorSession session_;
+};
+
+TEST_F(EditorCommandsTest, EveryCellCentreAsPlayDrawsItIsFoundUnderThePointer) {
+  for (int32_t c = 1; c <= 10; ++c) {
+    for (int32_t r = 1; r <= 10; ++r) {
+      // The centre of the tile's top face, and a point near its corner.
+      const int32_t x = 32 * (c + r) - 32, y = 16 * (r - c) + 218;
+      for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{-26, 2}, std::pair{3, -12}}) {
+        int32_t col = 0, row = 0;
+        ASSERT_TRUE(CellAt(x + dx, y + dy, col, row)) << c << "," << r;
+        EXPECT_EQ(col, c);
+        EXPECT_EQ(row, r);
+      }
+    }
+  }
+  int32_t col = 0, row = 0;
+  EXPECT_FALSE(CellAt(600, 380, col, row));
+  EXPECT_EQ(BrushAt(4 + 11 * StripStep + 10, 20), 11);
+  EXPECT_EQ(BrushAt(ItemStripLeft + 2 * ItemStep + 5, ItemStripTop + 10), 14);
+  EXPECT_EQ(BrushAt(620, 300), -1);
+}
+
+TEST_F(EditorCommandsTest, KeysAndClicksEditAndLeavingWithUnsavedChangesAsksFirst) {
+  HandleEditorClick(session_, ItemStripLeft + 3 * ItemStep + 5, ItemStripTop + 10);  // the clock
+  EXPECT_EQ(session_.Model.Brush, 15);
+  HandleEditorClick(session_, 32 * (2 + 3) - 32, 16 * (3 - 2) + 218);  // cell (2,3)
+  EXPECT_EQ(ItemAt(session_.Model, 2, 3), 'c');
+  EXPECT_EQ(Key(vk::Escape), EditorRequest::None);
+  EXPECT_EQ(session_.Mode, EditorMode::AskingToLeave);
+  EXPECT_EQ(Key(vk::Escape), EditorRequest::None);  // stays
+  EXPECT_EQ(session_.Mode, EditorMode::Editing);
+
+  EXPECT_EQ(Key('N'), EditorRequest::None);
+  HandleEditorText(session_, "Cl\"ock");
+  EXPECT_EQ(session_.NameDraft, "Clock");
+  Key(vk::Back);
+  Key(vk::Return);
+  EXPECT_EQ(CurrentLevel(session_.Model).Name, "Cloc");
+  Key('Z', true);
+  EXPECT_EQ(CurrentLevel(session_.Model).Name, "New level");
+  Key('T', false, true);
+  EXPECT_EQ(CurrentLevel(session_.Model).Params, "0 29");
+  EXPECT_EQ(Key(vk::KeyP), EditorRequest::TestPlay);
+  EXPECT_EQ(Key('V'), EditorRequest::Check);
+
+  Key(vk::Escape);
+  EXPECT_EQ(Key('S'), EditorRequest::Leave);
+  EXPECT_FALSE(session_.Model.Dirty);
+  EditorModel saved;
+  ASSERT_TRUE(OpenPack(saved, "keys.pack"));
+  EXPECT_EQ(saved.Levels, session_.Model.Levels);
+  EXPECT_EQ(Key(vk::Escape), EditorRequest::Leave);  // nothing unsaved: at once
+}
+
+}  // namespace
+}  // namespace glimdra::editor
