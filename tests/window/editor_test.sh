@@ -6,8 +6,8 @@
 #
 #   tests/window/editor_test.sh BUILD_DIR
 #
-# Every wait polls with a generous limit. Exits 77 (skipped) when the X
-# tools are missing.
+# Every wait polls with a generous limit (tests/window/polling.sh). Exits 77
+# (skipped) when the X tools are missing.
 set -uo pipefail
 
 build="${1:-${GLIMDRA_BUILD_DIR:-}}"
@@ -27,21 +27,12 @@ if [[ -z "${GLIMDRA_EDITOR_IN_XVFB:-}" ]]; then
 fi
 
 source "$(dirname "$0")/scratch_and_cleanup.sh"
+source "$(dirname "$0")/polling.sh"
 failed=0
 pass() { echo "ok    $1"; }
 fail() {
   echo "FAIL  $1" >&2
   failed=1
-}
-# poll LIMIT_SECONDS COMMAND...: true as soon as COMMAND succeeds.
-poll() {
-  local limit=$(($1 * 10))
-  shift
-  for _ in $(seq "$limit"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
 }
 
 cp -r "$build/DATA" "$work/DATA"
@@ -50,8 +41,7 @@ pack="$work/made.pack"
 
 SDL_AUDIODRIVER=dummy "$build/glimdra" --edit "$pack" >"$work/editor.log" 2>&1 &
 pid=$!
-window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)"
-if [[ -z "$window" ]]; then
+if ! wait_until window_of "$pid"; then
   fail "the editor's window appears"
   cat "$work/editor.log" >&2
   exit 1
@@ -79,7 +69,7 @@ strip exit_chosen
 xdotool mousemove --window "$window" $(at 96 186) click 1
 xdotool mousemove --window "$window" $(at 200 20)
 xdotool key --window "$window" ctrl+s
-if poll 20 test -s "$pack"; then pass "Ctrl+S writes the pack"; else fail "Ctrl+S writes the pack"; fi
+if wait_until test -s "$pack"; then pass "Ctrl+S writes the pack"; else fail "Ctrl+S writes the pack"; fi
 row="$(grep -m 3 '^"' "$pack" | tail -n 1)"
 if [[ "$row" == '"RbR E               "' ]]; then
   pass "the first row holds the start, the floor placed by key and the exit placed by mouse"
@@ -92,13 +82,13 @@ fi
 # and the editor comes back when the level is won.
 strip editing
 xdotool key --window "$window" p
-if poll 20 differs editing; then pass "P starts a test play"; else fail "P starts a test play"; fi
+if wait_until differs editing; then pass "P starts a test play"; else fail "P starts a test play"; fi
 xdotool keydown --window "$window" Right
-if poll 30 same_strip editing; then pass "the end of the test play (the exit reached) returns to the editor"; else fail "the end of the test play (the exit reached) returns to the editor"; fi
+if wait_until same_strip editing; then pass "the end of the test play (the exit reached) returns to the editor"; else fail "the end of the test play (the exit reached) returns to the editor"; fi
 xdotool keyup --window "$window" Right
 
 xdotool key --window "$window" Escape
-if poll 20 bash -c "! kill -0 $pid 2>/dev/null"; then
+if wait_until bash -c "! kill -0 $pid 2>/dev/null"; then
   wait "$pid"
   status=$?
   if ((status == 0)); then pass "Escape leaves a saved pack at once"; else fail "the editor exited with $status"; fi
