@@ -9,6 +9,7 @@
 #include "game/maze_rules.h"
 #include "gamedata/levels.h"
 #include "shell/form.h"
+#include "sound/sound.h"
 
 namespace glimdra {
 
@@ -201,6 +202,7 @@ JsonFields RunSummary() {
       {"PlayerCol", std::to_string(Hero.PlayerCol)},
       {"PlayerRow", std::to_string(Hero.PlayerRow)},
       {"MenuSel", std::to_string(Game.MenuSel)},
+      {"SoundOn", boolean(Sound.SoundOn)},
   };
 }
 

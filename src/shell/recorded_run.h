@@ -54,7 +54,8 @@ bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& er
 void DeliverRunInput(const RunInput& input);
 
 // The summary of the game as it is now: firings, state, level, score,
-// lives, saved friends, the hero's cell, the pause and the menu's choice.
+// lives, saved friends, the hero's cell, the pause, the menu's choice and
+// the sound switch.
 JsonFields RunSummary();
 std::string SummaryJson(const JsonFields& fields);
 
