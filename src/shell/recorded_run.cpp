@@ -9,6 +9,7 @@
 #include "game/maze_rules.h"
 #include "gamedata/levels.h"
 #include "shell/form.h"
+#include "shell/random.h"
 #include "sound/sound.h"
 
 namespace glimdra {
@@ -154,6 +155,21 @@ std::string InputLine(const RunInput& input) {
 
 }  // namespace
 
+std::string PictureDigest(const Surface& picture) {
+  // 64-bit FNV-1a over the size and every pixel: any change of the picture
+  // shows, and the digest is the same on every machine.
+  uint64_t hash = 14695981039346656037ull;
+  auto mix = [&hash](uint8_t byte) { hash = (hash ^ byte) * 1099511628211ull; };
+  for (int32_t value : {picture.Width, picture.Height})
+    for (int shift = 0; shift < 32; shift += 8)
+      mix(static_cast<uint8_t>(static_cast<uint32_t>(value) >> shift));
+  for (uint8_t pixel : picture.Pixels) mix(pixel);
+  static const char hex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (int shift = 60; shift >= 0; shift -= 4) out += hex[(hash >> shift) & 15];
+  return out + '"';
+}
+
 bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& error) {
   run = RecordedRun{};
   Reader reader{run, error};
@@ -203,6 +219,8 @@ JsonFields RunSummary() {
       {"PlayerRow", std::to_string(Hero.PlayerRow)},
       {"MenuSel", std::to_string(Game.MenuSel)},
       {"SoundOn", boolean(Sound.SoundOn)},
+      {"RandSeed", std::to_string(RandSeed)},
+      {"Picture", PictureDigest(GlimdraForm.Screen)},
   };
 }
 

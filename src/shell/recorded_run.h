@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/surface.h"
 #include "shell/flat_json.h"
 #include "shell/run_start.h"
 
@@ -54,9 +55,12 @@ bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& er
 void DeliverRunInput(const RunInput& input);
 
 // The summary of the game as it is now: firings, state, level, score,
-// lives, saved friends, the hero's cell, the pause, the menu's choice and
-// the sound switch.
+// lives, saved friends, the hero's cell, the pause, the menu's choice, the
+// sound switch, the shared generator's state and a digest of the visible
+// picture. Values are JSON text.
 JsonFields RunSummary();
+// A picture's digest as a JSON string of 16 hex digits.
+std::string PictureDigest(const Surface& picture);
 std::string SummaryJson(const JsonFields& fields);
 
 // Writes a run as it happens. Every line reaches the file at once, so a run

@@ -28,7 +28,14 @@ TEST(CommandLineTest, GoodCommandLines) {
       {{"--scale", "3"}, false, false, {}, 3, "", "", ""},
       {{"--scale=16"}, false, false, {}, 16, "", "", ""},
       {{"--scale", "1", "--scale=2"}, false, false, {}, 2, "", "", ""},
-      {{"--data", "/srv/glimdra", "--record", "run.txt"}, false, false, {}, {}, "/srv/glimdra", "run.txt", ""},
+      {{"--data", "/srv/glimdra", "--record", "run.txt"},
+       false,
+       false,
+       {},
+       {},
+       "/srv/glimdra",
+       "run.txt",
+       ""},
       {{"--play=my run.txt", "--window"}, false, false, false, {}, "", "", "my run.txt"},
       {{"--record", "--scale"}, false, false, {}, {}, "", "--scale", ""},  // a value may look like an option
   };

@@ -27,8 +27,8 @@ class KeyBindingsTest : public ::testing::Test {
     GlimdraForm.Running = true;
     Game.GameState = gsPlay;
     KeyBindings bindings;
-    for (const auto& [game, key] : {std::pair{"left", "A"}, {"right", "d"}, {"down", "Keypad 2"},
-                                    {"pause", "Space"}, {"end", "Q"}}) {
+    for (const auto& [game, key] :
+         {std::pair{"left", "A"}, {"right", "d"}, {"down", "Keypad 2"}, {"pause", "Space"}, {"end", "Q"}}) {
       std::string why;
       ASSERT_TRUE(bindings.Bind(game, key, why)) << game << ": " << why;
     }

@@ -59,7 +59,7 @@ TEST(OptionsFileTest, ReadsWhatItKnowsAndReportsDamagedLines) {
 }
 
 TEST(OptionsFileTest, BadValuesAreSkipped) {
-  const char* const lines[] = {"scale = 0",      "scale = 17",  "scale = two", "scale = -2",
+  const char* const lines[] = {"scale = 0",           "scale = 17",         "scale = two", "scale = -2",
                                "scale = 99999999999", "fullscreen = maybe", "scale = 2 3"};
   for (const char* line : lines) {
     std::vector<std::string> problems;

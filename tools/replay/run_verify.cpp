@@ -22,6 +22,7 @@ int VerifyRun(const std::string& text, const std::string& name, std::ostream& ou
   std::ostringstream trace;
   int status = 0;
   std::string state;
+  JsonFields replayed;
   {
     ReplayEngine engine(trace);
     std::istringstream script(text);
@@ -32,6 +33,8 @@ int VerifyRun(const std::string& text, const std::string& name, std::ostream& ou
       std::string ignored;
       engine.RunLine("state", ignored);
       state = trace.str();
+      // The same summary the window wrote, taken from the same game code.
+      replayed = RunSummary();
     } else {
       err << problems.str();
     }
@@ -44,11 +47,6 @@ int VerifyRun(const std::string& text, const std::string& name, std::ostream& ou
   if (!run.HasSummary) {
     err << "glimdra-replay: " << name << ": the run has no summary (it was cut short)\n";
     return 1;
-  }
-  JsonFields replayed;
-  if (!ReadFlatJsonObject(state, replayed)) {
-    err << "glimdra-replay: the state line cannot be read\n";
-    return 2;
   }
   for (const auto& field : run.Summary) {
     const std::string* value = FindJsonField(replayed, field.first);
