@@ -178,6 +178,10 @@ bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& er
   for (std::string line; std::getline(lines, line);) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A run is text: no control characters but tabs, no NUL bytes.
+    for (char ch : line)
+      if (static_cast<unsigned char>(ch) < ' ' && ch != '\t')
+        return reader.Fail(number, "a control character");
     const std::vector<std::string> words = SplitWords(line);
     if (words.empty()) continue;
     if (words[0][0] == '#') {
@@ -237,7 +241,8 @@ RunWriter::RunWriter(std::FILE* file, const std::string& program) : file_(file),
 
 void RunWriter::Line(const std::string& text) {
   if (!file_ || failed_) return;
-  if (std::fputs(text.c_str(), file_) < 0 || std::fputc('\n', file_) == EOF || std::fflush(file_) != 0)
+  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fputc('\n', file_) == EOF ||
+      std::fflush(file_) != 0)
     failed_ = true;
 }
 
