@@ -1,5 +1,6 @@
 // glimdra: the game in its own borderless 640 x 400 window.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -50,7 +51,9 @@ struct CloseFile {
 using FilePtr = std::unique_ptr<std::FILE, CloseFile>;
 
 // The files of --play and --record, named from the folder the player started
-// the program in: read and opened before any data folder is entered.
+// the program in: read and opened before any data folder is entered. The
+// record file is only truncated once the game is about to start, so an old
+// run survives a start that fails.
 bool OpenRunFiles(const CommandLine& line, std::optional<glimdra::RecordedRun>& playback, FilePtr& record) {
   if (!line.PlayFile.empty()) {
     std::ifstream in(line.PlayFile, std::ios::binary);
@@ -69,7 +72,7 @@ bool OpenRunFiles(const CommandLine& line, std::optional<glimdra::RecordedRun>& 
     playback = std::move(run);
   }
   if (!line.RecordFile.empty()) {
-    record.reset(std::fopen(line.RecordFile.c_str(), "w"));
+    record.reset(std::fopen(line.RecordFile.c_str(), "a"));
     if (!record) {
       std::fprintf(stderr, "glimdra: --record cannot write '%s' (%s)\n", line.RecordFile.c_str(),
                    std::strerror(errno));
@@ -181,6 +184,8 @@ int main(int argc, char** argv) {
     router.SetPlayback(true);
   }
   if (record) {
+    if (ftruncate(fileno(record.get()), 0) != 0)
+      std::fprintf(stderr, "glimdra: cannot empty '%s' for the run\n", line.RecordFile.c_str());
     recorder.Begin(seed, glimdra::CaptureRunSettings());
     router.SetRecorder(&recorder);
   }
