@@ -7,7 +7,7 @@
 #   tests/window/recorded_run_test.sh BUILD_DIR
 #
 # Runs under its own Xvfb with a 2560 x 1600 screen, where the window opens
-# at scale 2. Every wait polls with a generous limit. Exits 77 (skipped)
+# at scale 2. Every wait polls (tests/window/polling.sh). Exits 77 (skipped)
 # when the X tools are missing.
 set -uo pipefail
 
@@ -28,6 +28,7 @@ if [[ -z "${GLIMDRA_RUN_TEST_IN_XVFB:-}" ]]; then
 fi
 
 source "$(dirname "$0")/scratch_and_cleanup.sh"
+source "$(dirname "$0")/polling.sh"
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 cp -r "$build/DATA" "$work/DATA"
 find "$work/DATA" -maxdepth 1 -iname 'one.cfg' -delete
@@ -39,20 +40,9 @@ fail() {
   echo "FAIL  $1" >&2
   failed=1
 }
-# until_true SECONDS COMMAND...: polls COMMAND every 0.1 s.
-until_true() {
-  local limit=$(($1 * 10))
-  shift
-  for ((i = 0; i < limit; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 has_line() { grep -q -- "$2" "$1" 2>/dev/null; }
 running() { kill -0 "$pid" 2>/dev/null; }
 stopped() { ! running; }
-window_of() { timeout 20 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1; }
 width_of() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$WIDTH"
@@ -61,17 +51,21 @@ width_is() { [[ "$(width_of "$1")" == "$2" ]]; }
 # Ends the program in $pid and waits for it; its exit status in $status.
 finish() {
   kill -TERM "$pid"
-  until_true 20 stopped
+  wait_until stopped
   wait "$pid"
   status=$?
   pid=""
 }
 
+# No key repeats: a held key is one press, however long a busy machine
+# takes to let it go.
+xset r off 2>/dev/null || true
+
 # --- Record a short game --------------------------------------------------------
-"$build/glimdra" --record "$work/game.run" >"$work/record.log" 2>&1 &
+tick_log="$work/ticks.log"
+GLIMDRA_TICK_LOG="$tick_log" "$build/glimdra" --record "$work/game.run" >"$work/record.log" 2>&1 &
 pid=$!
-window="$(window_of "$pid")"
-if [[ -z "$window" ]]; then
+if ! wait_until window_of "$pid"; then
   echo "FAIL  the game's window appears" >&2
   cat "$work/record.log" >&2
   exit 1
@@ -83,37 +77,30 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 at() { echo $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2)); }
 
 xdotool mousemove --window "$window" $(at 60 380) click 1  # the first click opens the menu
-until_true 20 has_line game.run '^mouse up 60 380$' || fail "the click is recorded"
+wait_until has_line game.run '^mouse up 60 380$' || fail "the click is recorded"
 xdotool key Down
-until_true 20 has_line game.run '^key up 40$' || fail "the arrow is recorded"
+wait_until has_line game.run '^key up 40$' || fail "the arrow is recorded"
 xdotool key Return
-until_true 20 has_line game.run '^key up 13$' || fail "Return is recorded"
-# Timer firings recorded so far. Ticks are written with the next input, so
-# a small pointer movement makes the game's clock show in the file.
-ticks() { awk '/^tick/ { n += ($2 == "" ? 1 : $2) } END { print n + 0 }' game.run; }
-ticks_reach() {
-  xdotool mousemove_relative -- 1 0
-  (($(ticks) >= $1))
-}
+wait_until has_line game.run '^key up 13$' || fail "Return is recorded"
 # The level comes in (the slide holds its tick for a second or two); then
 # the hero walks a few steps on the keys.
-until_true 60 ticks_reach $(($(ticks) + 40)) || fail "the game's clock runs"
+wait_ticks 40 || fail "the game's clock runs"
 # Each arrow is held across a few ticks of the game's clock.
 for key in Right Right Down Left; do
   xdotool keydown "$key"
-  until_true 20 ticks_reach $(($(ticks) + 3)) || fail "the game's clock runs"
+  wait_ticks 3 || fail "the game's clock runs"
   xdotool keyup "$key"
 done
-until_true 20 has_line game.run '^key up 37$' || fail "the arrows are recorded"
-until_true 60 ticks_reach $(($(ticks) + 20)) || fail "the game's clock runs"
+wait_until has_line game.run '^key up 37$' || fail "the arrows are recorded"
+wait_ticks 20 || fail "the game's clock runs"
 xdotool mousemove --window "$window" $(at 320 200)
-until_true 20 has_line game.run '^mouse move 320 200$' || fail "the pointer is recorded"
+wait_until has_line game.run '^mouse move 320 200$' || fail "the pointer is recorded"
 
 # Alt+Minus makes the window smaller and is remembered; it is no game input.
 xdotool key alt+minus
 smaller=$((640 * (scale - 1)))
-if ((scale > 1)) && until_true 20 width_is "$window" "$smaller" &&
-  until_true 20 has_line "$XDG_CONFIG_HOME/glimdra/glimdra.ini" "^scale = $((scale - 1))$"; then
+if ((scale > 1)) && wait_until width_is "$window" "$smaller" &&
+  wait_until has_line "$XDG_CONFIG_HOME/glimdra/glimdra.ini" "^scale = $((scale - 1))$"; then
   pass "Alt+Minus makes the window $smaller wide and writes scale = $((scale - 1))"
 else
   fail "Alt+Minus (scale $scale, window $(width_of "$window") wide, options: $(cat "$XDG_CONFIG_HOME/glimdra/glimdra.ini" 2>&1))"
@@ -121,8 +108,8 @@ fi
 # 'P' pauses: the run ends on the scrambling pause picture, which draws on
 # the shared random generator every tick.
 xdotool key p
-until_true 20 has_line game.run '^key down 80$' || fail "'P' is recorded"
-until_true 60 ticks_reach $(($(ticks) + 10)) || fail "the game's clock runs"
+wait_until has_line game.run '^key down 80$' || fail "'P' is recorded"
+wait_ticks 10 || fail "the game's clock runs"
 finish
 if ((status == 0)) && has_line game.run '^# summary {"tick":'; then
   pass "the recording ends with a summary: $(grep -c . game.run) lines, $(grep -c '^key' game.run) keys, $(grep -c '^mouse' game.run) mouse events"
@@ -145,8 +132,7 @@ fi
 # --- Play it back at scale 1 ------------------------------------------------------
 "$build/glimdra" --play game.run --scale 1 >"$work/play.log" 2>&1 &
 pid=$!
-window="$(window_of "$pid")"
-if [[ -n "$window" ]] && until_true 60 has_line play.log 'played to its end'; then
+if wait_until window_of "$pid" && wait_until has_line play.log 'played to its end'; then
   import -window "$window" play.png
   n="$(compare -metric AE play.png replay.png null: 2>&1 | cut -d' ' -f1)"
   if [[ "$(width_of "$window")" == 640 && "$n" == 0 ]]; then
@@ -155,7 +141,7 @@ if [[ -n "$window" ]] && until_true 60 has_line play.log 'played to its end'; th
     fail "--play at scale 1 ends on the replay's last picture ($n pixels differ, window $(width_of "$window") wide)"
   fi
   xdotool key --window "$window" Escape
-  if until_true 20 stopped; then
+  if wait_until stopped; then
     wait "$pid"
     status=$?
     pid=""
@@ -174,8 +160,7 @@ else fail "the playback left the settings file as it was"; fi
 # --- The remembered scale after a restart -------------------------------------------
 "$build/glimdra" >"$work/restart.log" 2>&1 &
 pid=$!
-window="$(window_of "$pid")"
-if [[ -n "$window" ]] && until_true 20 width_is "$window" "$smaller"; then
+if wait_until window_of "$pid" && wait_until width_is "$window" "$smaller"; then
   pass "after a restart the window is $smaller wide again"
 else
   fail "after a restart the window is $smaller wide again (it is $(width_of "$window" 2>/dev/null))"

@@ -16,6 +16,7 @@ if [[ -z "${DISPLAY:-}" ]]; then
   exec xvfb-run -a "$0" "$build"
 fi
 source "$(dirname "$0")/scratch_and_cleanup.sh"
+source "$(dirname "$0")/polling.sh"
 cp -r "$build/DATA" "$work/DATA"
 cd "$work"
 printf '# glimdra-run 1\nseed 1\nstart\nset SoundOn true\ntick 30\n' >music.run
@@ -28,10 +29,7 @@ for volume in 100 25; do
   SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio$volume.raw" "$build/glimdra" --play music.run \
     >"$work/play$volume.log" 2>&1 &
   pid=$!
-  for _ in $(seq 300); do
-    grep -q 'played to its end' "$work/play$volume.log" && break
-    sleep 0.1
-  done
+  wait_until grep -q 'played to its end' "$work/play$volume.log" || echo "volume_test: the run did not end" >&2
   kill "$pid"
   wait "$pid"
   pid=""
