@@ -38,6 +38,8 @@ seed fuzz_font_loader "$data"/*.cnz "$data"/*.bg
 seed fuzz_sound_bank "$data/one.sf"
 seed fuzz_replay_script "$source_dir"/tests/replays/*.replay
 seed fuzz_level_pack "$source_dir"/tests/replays/*.pack "$source_dir"/docs/example-pack/*.pack
+seed fuzz_recorded_run "$source_dir"/tests/runs/*.run
+seed fuzz_options_file "$source_dir"/tests/runs/*.ini
 
 # A settings file as the game writes it at start-up, from a fresh copy of the
 # data; the settings fuzzer reads its first byte as a switch (odd: splice in

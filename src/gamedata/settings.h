@@ -38,6 +38,10 @@ void ReadSettings();
 // writes.
 bool LoadSettingsImage(const uint8_t* data, size_t size);
 void WriteSettings();
+// Whether WriteSettings reaches the file (it always composes the image, so
+// the shared generator advances alike either way). A switch of the process,
+// not of the game: resetting the modules leaves it as it is.
+void SetSettingsFileWritable(bool writable);
 int32_t InsertWinner();
 void SetDefaultWinners();
 

@@ -1,15 +1,12 @@
 // Reading and writing "DATA\one.cfg": ten name records, ten scores, the
 // sound switch and the machine tag, 636 bytes in all.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
 #include "gamedata/settings.h"
+#include "shell/atomic_file.h"
 #include "shell/game_path.h"
 #include "shell/random.h"
 #include "sound/sound.h"
@@ -17,6 +14,10 @@
 namespace glimdra {
 
 namespace {
+
+// Off while a recorded run is played back: the run's table is not the
+// player's, and the player's file must come out of a playback unchanged.
+bool fileWritable = true;
 
 constexpr size_t NameRecordSize = 30;
 constexpr size_t TagRecordSize = 255;
@@ -77,35 +78,6 @@ std::vector<uint8_t> ComposeSettingsImage() {
   return image;
 }
 
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Files get the permissions an ordinary create would give them.
-mode_t CreateMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
-}
-
-// The new table goes to a temporary file beside the old one, which is then
-// renamed over it: a crash or a full disk can never leave a half-written
-// table behind, only the old file or the new one.
-void ReplaceFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string temporary = path + ".tmp-XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return;
-  bool ok = fchmod(fd, CreateMode()) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-  ok = (close(fd) == 0) && ok;
-  if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) unlink(temporary.c_str());
-}
-
 }  // namespace
 
 bool LoadSettingsImage(const uint8_t* data, size_t size) {
@@ -160,8 +132,10 @@ void WriteSettings() {
   // the shared generator advances the same way on every machine.
   const std::vector<uint8_t> image = ComposeSettingsImage();
   const std::string path = ResolveGamePath(ActiveSettingsFileName());
-  if (path.empty()) return;
+  if (path.empty() || !fileWritable) return;
   ReplaceFileAtomically(path, image);
 }
+
+void SetSettingsFileWritable(bool writable) { fileWritable = writable; }
 
 }  // namespace glimdra

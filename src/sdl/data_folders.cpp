@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "shell/game_path.h"
 
@@ -74,6 +75,38 @@ void EnterDataFolders() {
     // the program was started.
     SetGameDataFallback(shared);
   }
+}
+
+bool EnterChosenDataFolder(const std::string& folder, std::string& why) {
+  if (!IsFolder(folder)) {
+    why = "'" + folder + "' is not a folder";
+    return false;
+  }
+  if (chdir(folder.c_str()) != 0) {
+    why = "cannot enter '" + folder + "'";
+    return false;
+  }
+  if (!IsFolder(ResolveGamePath("DATA"))) {
+    why = "'" + folder + "' holds no DATA folder";
+    return false;
+  }
+  return true;
+}
+
+std::string OptionsFilePathFor(const char* configHome, const char* home) {
+  std::string folder;
+  if (configHome && configHome[0] == '/')
+    folder = configHome;
+  else if (home && home[0] == '/')
+    folder = std::string(home) + "/.config";
+  else
+    return {};
+  if (folder.back() != '/') folder += '/';
+  return folder + "glimdra/glimdra.ini";
+}
+
+std::string OptionsFilePath() {
+  return OptionsFilePathFor(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
 }  // namespace glimdra::sdl

@@ -20,4 +20,14 @@ bool UseUserDataFolder(const std::string& folder, const std::string& sharedFolde
 // Chooses and enters the folders for this run; complains on stderr only.
 void EnterDataFolders();
 
+// --data DIR: makes DIR, which must hold DATA, the current folder. False
+// with `why` otherwise.
+bool EnterChosenDataFolder(const std::string& folder, std::string& why);
+
+// The player's options file: $XDG_CONFIG_HOME/glimdra/glimdra.ini, or
+// $HOME/.config/glimdra/glimdra.ini when XDG_CONFIG_HOME is unset, empty or
+// not absolute; empty when neither is known.
+std::string OptionsFilePathFor(const char* configHome, const char* home);
+std::string OptionsFilePath();
+
 }  // namespace glimdra::sdl

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/game.h"
 #include "game_window.h"
 #include "key_map.h"
 #include "screenshot.h"
@@ -14,26 +15,61 @@ EventRouter::~EventRouter() {
   for (SDL_GameController* controller : controllers_) SDL_GameControllerClose(controller);
 }
 
-void EventRouter::Send(const std::vector<KeyChange>& changes) {
-  for (const KeyChange& change : changes) {
-    if (change.Down)
-      FormKeyDown(change.Key);
-    else
-      FormKeyUp(change.Key);
-  }
+void EventRouter::ToGame(RunInputKind kind, int32_t a, int32_t b) {
+  if (playback_) return;
+  const RunInput input{kind, a, b, GlimdraForm.Firings};
+  // Written before the game sees it: a run that ends in a crash still holds
+  // the input that caused it.
+  if (recorder_) recorder_->Input(input);
+  DeliverRunInput(input);
 }
 
-void EventRouter::KeyPressed(const SDL_KeyboardEvent& key) {
-  const WindowShortcut shortcut = shortcuts_.Press(key.keysym.sym, key.keysym.mod);
-  if (shortcut == WindowShortcut::None) {
-    FormKeyDown(VirtualKeyOf(key.keysym.sym));
-    return;
-  }
-  if (key.repeat) return;
+void EventRouter::Send(const std::vector<KeyChange>& changes) {
+  for (const KeyChange& change : changes)
+    ToGame(change.Down ? RunInputKind::KeyDown : RunInputKind::KeyUp, change.Key);
+}
+
+int32_t EventRouter::GameKeyOf(SDL_Keycode sym) const {
+  // A name is typed with the keys' own letters.
+  if (Game.GameState != gsEnterName)
+    if (const int32_t key = bindings_.StandInFor(sym)) return key;
+  return VirtualKeyOf(sym);
+}
+
+void EventRouter::WindowShortcutTaken(WindowShortcut shortcut) {
+  const int32_t scale = window_.Scale();
+  const bool fullScreen = window_.FullScreen();
   switch (shortcut) {
     case WindowShortcut::ToggleFullScreen: window_.ToggleFullScreen(); break;
     case WindowShortcut::ScaleUp: window_.StepScale(+1); break;
     case WindowShortcut::ScaleDown: window_.StepScale(-1); break;
+    default: return;
+  }
+  if (!OnWindowOptionChanged) return;
+  if (window_.Scale() != scale) OnWindowOptionChanged("scale", std::to_string(window_.Scale()));
+  if (window_.FullScreen() != fullScreen)
+    OnWindowOptionChanged("fullscreen", window_.FullScreen() ? "true" : "false");
+}
+
+void EventRouter::KeyPressed(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode sym = key.keysym.sym;
+  const WindowShortcut shortcut = shortcuts_.Press(sym, key.keysym.mod);
+  if (shortcut == WindowShortcut::None) {
+    if (playback_) {
+      if (sym == SDLK_ESCAPE) window_.RequestQuit();
+      return;
+    }
+    const auto held = pressedAs_.find(sym);
+    const int32_t code = held != pressedAs_.end() ? held->second : GameKeyOf(sym);
+    pressedAs_[sym] = code;
+    ToGame(RunInputKind::KeyDown, code);
+    return;
+  }
+  if (key.repeat) return;
+  switch (shortcut) {
+    case WindowShortcut::ToggleFullScreen:
+    case WindowShortcut::ScaleUp:
+    case WindowShortcut::ScaleDown: WindowShortcutTaken(shortcut); break;
     case WindowShortcut::Screenshot: {
       const std::string path = SaveScreenshot(GlimdraForm.Screen);
       if (path.empty()) std::fprintf(stderr, "glimdra: cannot save a screenshot\n");
@@ -44,8 +80,12 @@ void EventRouter::KeyPressed(const SDL_KeyboardEvent& key) {
 }
 
 void EventRouter::KeyReleased(const SDL_KeyboardEvent& key) {
-  if (shortcuts_.TakeRelease(key.keysym.sym)) return;
-  FormKeyUp(VirtualKeyOf(key.keysym.sym));
+  const SDL_Keycode sym = key.keysym.sym;
+  if (shortcuts_.TakeRelease(sym)) return;
+  const auto held = pressedAs_.find(sym);
+  const int32_t code = held != pressedAs_.end() ? held->second : GameKeyOf(sym);
+  if (held != pressedAs_.end()) pressedAs_.erase(held);
+  ToGame(RunInputKind::KeyUp, code);
 }
 
 void EventRouter::MousePressed(int32_t windowX, int32_t windowY) {
@@ -54,7 +94,9 @@ void EventRouter::MousePressed(int32_t windowX, int32_t windowY) {
   // Where the window system moves the window it keeps the press to itself;
   // this catches the cases where it does not (full screen).
   dragPress_ = StripRegionAt(x, y) == StripRegion::DragBand;
-  if (!dragPress_) ScreenMouseDown(x, y);
+  // The drawn close button still closes a window that plays a run.
+  if (playback_ && StripRegionAt(x, y) == StripRegion::CloseButton) window_.RequestQuit();
+  if (!dragPress_) ToGame(RunInputKind::MouseDown, x, y);
 }
 
 void EventRouter::MouseReleased(int32_t windowX, int32_t windowY) {
@@ -64,7 +106,7 @@ void EventRouter::MouseReleased(int32_t windowX, int32_t windowY) {
   }
   int32_t x = 0, y = 0;
   window_.ToPicture(windowX, windowY, x, y);
-  ScreenMouseUp(x, y);
+  ToGame(RunInputKind::MouseUp, x, y);
 }
 
 void EventRouter::ControllerAdded(int32_t deviceIndex) {
@@ -93,7 +135,7 @@ void EventRouter::Handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION: {
       int32_t x = 0, y = 0;
       window_.ToPicture(event.motion.x, event.motion.y, x, y);
-      ScreenMouseMove(x, y);
+      ToGame(RunInputKind::MouseMove, x, y);
       break;
     }
     case SDL_CONTROLLERDEVICEADDED: ControllerAdded(event.cdevice.which); break;
@@ -107,7 +149,7 @@ void EventRouter::Handle(const SDL_Event& event) {
       Send(controllerKeys_.Axis(event.caxis.which, event.caxis.axis, event.caxis.value));
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppDeactivate();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ToGame(RunInputKind::Deactivate);
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         window_.Repaint();
       break;

@@ -4,9 +4,14 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "controller_keys.h"
+#include "key_bindings.h"
+#include "shell/recorded_run.h"
 #include "window_shortcuts.h"
 
 namespace glimdra::sdl {
@@ -22,6 +27,17 @@ class EventRouter {
 
   void Handle(const SDL_Event& event);
 
+  // The player's extra keys.
+  void SetKeyBindings(const KeyBindings& bindings) { bindings_ = bindings; }
+  // Every input that reaches the game is written here first (nullptr: none).
+  void SetRecorder(RunWriter* recorder) { recorder_ = recorder; }
+  // While a recorded run plays, the player's keys, mouse and focus do not
+  // reach the game; Escape ends the program. Window shortcuts still work.
+  void SetPlayback(bool playback) { playback_ = playback; }
+  // Told when the player has changed the window's scale ("scale", "2") or
+  // full screen ("fullscreen", "true"), to remember it.
+  std::function<void(const std::string& key, const std::string& value)> OnWindowOptionChanged;
+
  private:
   void KeyPressed(const SDL_KeyboardEvent& key);
   void KeyReleased(const SDL_KeyboardEvent& key);
@@ -29,7 +45,10 @@ class EventRouter {
   void MouseReleased(int32_t windowX, int32_t windowY);
   void ControllerAdded(int32_t deviceIndex);
   void ControllerRemoved(SDL_JoystickID id);
-  static void Send(const std::vector<KeyChange>& changes);
+  void Send(const std::vector<KeyChange>& changes);
+  void ToGame(RunInputKind kind, int32_t a = 0, int32_t b = 0);
+  int32_t GameKeyOf(SDL_Keycode sym) const;
+  void WindowShortcutTaken(WindowShortcut shortcut);
 
   GameWindow& window_;
   ShortcutFilter shortcuts_;
@@ -38,6 +57,12 @@ class EventRouter {
   // A press in the drag band belongs to the window system, and so does its
   // release; at any scale or in full screen the game sees neither.
   bool dragPress_ = false;
+  KeyBindings bindings_;
+  // The code each held key was sent as, so that its release matches its
+  // press even when the game has changed screens in between.
+  std::map<SDL_Keycode, int32_t> pressedAs_;
+  RunWriter* recorder_ = nullptr;
+  bool playback_ = false;
 };
 
 }  // namespace glimdra::sdl

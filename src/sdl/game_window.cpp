@@ -68,9 +68,10 @@ GameWindow::~GameWindow() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-bool GameWindow::Open(std::string& error) {
+bool GameWindow::Open(std::string& error, int32_t scale, bool fullScreen) {
   const SDL_Rect desktop = UsableBounds();
-  scale_ = OpeningScale(desktop.w, desktop.h);
+  scale_ =
+      scale > 0 ? std::min(scale, LargestScale(desktop.w, desktop.h)) : OpeningScale(desktop.w, desktop.h);
   window_ = SDL_CreateWindow(WindowCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              ScreenWidth * scale_, ScreenHeight * scale_,
                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -96,6 +97,7 @@ bool GameWindow::Open(std::string& error) {
   SDL_SetWindowHitTest(window_, HitTest, this);
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
+  if (fullScreen) ToggleFullScreen();
   return true;
 }
 

@@ -19,10 +19,11 @@ class GameWindow final : public WindowHost {
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  // Opens the window centred on the screen at the largest whole scale that
-  // sits comfortably on the desktop; false with `error` set when there is
-  // no display or no renderer.
-  bool Open(std::string& error);
+  // Opens the window centred on the screen at `scale` (0: the largest whole
+  // scale that sits comfortably on the desktop; never more than fits), in
+  // full screen when asked; false with `error` set when there is no display
+  // or no renderer.
+  bool Open(std::string& error, int32_t scale = 0, bool fullScreen = false);
 
   // The window host: show GlimdraForm.Screen now.
   void Repaint() override;

@@ -1,22 +1,41 @@
 // glimdra: the game in its own borderless 640 x 400 window.
 #include <SDL.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 
+#include "command_line.h"
 #include "data_folders.h"
 #include "editor_loop.h"
+#include "event_router.h"
 #include "game_window.h"
 #include "gamedata/level_pack_file.h"
+#include "gamedata/settings.h"
+#include "key_bindings.h"
 #include "message_loop.h"
+#include "options_file.h"
 #include "sdl_audio.h"
 #include "shell/form.h"
 #include "shell/platform.h"
+#include "shell/random.h"
+#include "shell/recorded_run.h"
+#include "shell/run_playback.h"
 #include "sound/audio_device.h"
 
+#ifndef GLIMDRA_VERSION
+#define GLIMDRA_VERSION "unknown"
+#endif
+
 namespace {
+
+using glimdra::sdl::CommandLine;
 
 // Without a display SDL settles for a window nobody can see; a game in such a
 // window would run unseen until killed. Only asking for it by name counts.
@@ -28,24 +47,104 @@ bool NoVisibleDisplay() {
   return !asked || SDL_strcasecmp(asked, driver) != 0;
 }
 
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, CloseFile>;
+
+// The files of --play and --record, named from the folder the player started
+// the program in: read and opened before any data folder is entered. The
+// record file is only truncated once the game is about to start, so an old
+// run survives a start that fails.
+bool OpenRunFiles(const CommandLine& line, std::optional<glimdra::RecordedRun>& playback, FilePtr& record) {
+  if (!line.PlayFile.empty()) {
+    std::ifstream in(line.PlayFile, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "glimdra: --play cannot read '%s'\n", line.PlayFile.c_str());
+      return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    glimdra::RecordedRun run;
+    std::string why;
+    if (!glimdra::ParseRecordedRun(text.str(), run, why)) {
+      std::fprintf(stderr, "glimdra: --play '%s': %s\n", line.PlayFile.c_str(), why.c_str());
+      return false;
+    }
+    playback = std::move(run);
+  }
+  if (!line.RecordFile.empty()) {
+    record.reset(std::fopen(line.RecordFile.c_str(), "a"));
+    if (!record) {
+      std::fprintf(stderr, "glimdra: --record cannot write '%s' (%s)\n", line.RecordFile.c_str(),
+                   std::strerror(errno));
+      return false;
+    }
+  }
+  return true;
+}
+
+// The remembered options; a damaged line costs that line only.
+glimdra::sdl::PlayerOptions ReadPlayerOptions(const std::string& path) {
+  std::vector<std::string> problems;
+  glimdra::sdl::PlayerOptions options =
+      glimdra::sdl::ReadOptionsText(glimdra::sdl::ReadOptionsFile(path), problems);
+  for (const std::string& problem : problems)
+    std::fprintf(stderr, "glimdra: %s: %s\n", path.c_str(), problem.c_str());
+  return options;
+}
+
+// Key names are read through SDL's key map, which exists once video is up.
+glimdra::sdl::KeyBindings BindKeys(const glimdra::sdl::PlayerOptions& options, const std::string& path) {
+  glimdra::sdl::KeyBindings bindings;
+  for (const glimdra::sdl::KeyChoice& choice : options.Keys) {
+    std::string why;
+    if (!bindings.Bind(choice.GameKey, choice.KeyName, why))
+      std::fprintf(stderr, "glimdra: %s: line %d: %s; the line is skipped\n", path.c_str(), choice.Line,
+                   why.c_str());
+  }
+  return bindings;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  CommandLine line;
+  std::string error;
+  if (!glimdra::sdl::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) {
+    std::fprintf(stderr, "glimdra: %s\n", error.c_str());
+    return 2;
+  }
+  if (line.Help) {
+    std::fputs(glimdra::sdl::UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (line.Version) {
+    std::printf("glimdra %s\n", GLIMDRA_VERSION);
+    return 0;
+  }
+  std::optional<glimdra::RecordedRun> playback;
+  FilePtr record;
+  if (!OpenRunFiles(line, playback, record)) return 2;
   // A level pack is read before the game enters its data folder, so that its
   // name means what it meant where the player typed it.
   std::string editPath;
-  if (argc == 3 && std::strcmp(argv[1], "--levels") == 0) {
+  if (!line.LevelsFile.empty()) {
     std::string report;
-    const bool loaded = glimdra::PlayLevelPackFile(argv[2], report);
+    const bool loaded = glimdra::PlayLevelPackFile(line.LevelsFile, report);
     std::fputs(report.c_str(), stderr);
     if (!loaded) return 1;
-  } else if (argc == 3 && std::strcmp(argv[1], "--edit") == 0) {
-    editPath = glimdra::sdl::AbsolutePath(argv[2]);
+  } else if (!line.EditFile.empty()) {
+    editPath = glimdra::sdl::AbsolutePath(line.EditFile);
     if (!glimdra::sdl::UseEditedPack(editPath)) return 1;
-  } else if (argc != 1) {
-    std::fprintf(stderr, "usage: glimdra [--levels FILE | --edit FILE]\n");
-    return 1;
   }
+  if (!line.DataFolder.empty() && !glimdra::sdl::EnterChosenDataFolder(line.DataFolder, error)) {
+    std::fprintf(stderr, "glimdra: --data %s\n", error.c_str());
+    return 2;
+  }
+  const std::string optionsPath = glimdra::sdl::OptionsFilePath();
+  const glimdra::sdl::PlayerOptions options = ReadPlayerOptions(optionsPath);
+
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "glimdra: cannot open a window (%s)\n", SDL_GetError());
     return 1;
@@ -58,14 +157,19 @@ int main(int argc, char** argv) {
   // Controllers are a welcome extra: without them the game runs as ever.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     std::fprintf(stderr, "glimdra: no game controllers (%s)\n", SDL_GetError());
-  glimdra::sdl::EnterDataFolders();
-  std::unique_ptr<glimdra::AudioDevice> audio = glimdra::OpenMixerAudio();
+  const glimdra::sdl::KeyBindings bindings = BindKeys(options, optionsPath);
+  if (line.DataFolder.empty()) glimdra::sdl::EnterDataFolders();
+  // A run played back brings its own table; the player's stays as it was.
+  if (playback) glimdra::SetSettingsFileWritable(false);
+  auto audio = std::make_unique<glimdra::MixerAudioDevice>();
+  if (options.Volume) audio->SetVolume(*options.Volume);
   glimdra::SetAudioDevice(audio.get());
 
   glimdra::InitialiseModules();
   glimdra::sdl::GameWindow window;
-  std::string error;
-  if (!window.Open(error)) {
+  const int32_t scale = line.Scale ? *line.Scale : options.Scale.value_or(0);
+  const bool fullScreen = line.FullScreen ? *line.FullScreen : options.FullScreen.value_or(false);
+  if (!window.Open(error, scale, fullScreen)) {
     std::fprintf(stderr, "glimdra: cannot open a window (%s)\n", error.c_str());
     glimdra::FormDestroy();
     glimdra::SetAudioDevice(nullptr);
@@ -73,16 +177,49 @@ int main(int argc, char** argv) {
     return 1;
   }
   glimdra::SetHost(&window);
-  glimdra::FormCreate();
+
+  glimdra::sdl::EventRouter router(window);
+  router.SetKeyBindings(bindings);
+  router.OnWindowOptionChanged = [&optionsPath](const std::string& key, const std::string& value) {
+    if (!glimdra::sdl::RememberOption(optionsPath, "window", key, value))
+      std::fprintf(stderr, "glimdra: cannot remember the %s in '%s'\n", key.c_str(), optionsPath.c_str());
+  };
+  glimdra::RunWriter recorder(record.get(), std::string("Glimdra II ") + GLIMDRA_VERSION);
+  std::unique_ptr<glimdra::RunPlayback> player;
+  uint32_t seed = glimdra::ClockSeed();
+  if (playback) {
+    seed = playback->Seed;
+    for (const auto& setting : playback->Settings) glimdra::SetRunSetting(setting.first, setting.second);
+    player = std::make_unique<glimdra::RunPlayback>(std::move(*playback));
+    player->OnFinished = [] {
+      std::printf("glimdra: the run has been played to its end; Escape closes the window\n");
+      std::fflush(stdout);
+    };
+    router.SetPlayback(true);
+  }
+  if (record) {
+    if (ftruncate(fileno(record.get()), 0) != 0)
+      std::fprintf(stderr, "glimdra: cannot empty '%s' for the run\n", line.RecordFile.c_str());
+    recorder.Begin(seed, glimdra::CaptureRunSettings());
+    router.SetRecorder(&recorder);
+  }
+  glimdra::FormCreateWithSeed(seed);
   glimdra::FormShow();
+  if (player) player->Attach();
   window.Repaint();
 
   if (editPath.empty()) {
-    glimdra::sdl::RunMessageLoop(window);
+    glimdra::sdl::RunMessageLoop(window, router);
   } else {
     glimdra::sdl::RunEditorLoop(window, editPath);
   }
 
+  if (record) {
+    recorder.Finish(glimdra::GlimdraForm.Firings, glimdra::RunSummary());
+    if (recorder.Failed())
+      std::fprintf(stderr, "glimdra: the run could not be written to '%s'\n", line.RecordFile.c_str());
+  }
+  if (player) player->Detach();
   glimdra::FormDestroy();
   glimdra::SetHost(nullptr);
   glimdra::SetAudioDevice(nullptr);

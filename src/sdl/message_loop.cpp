@@ -73,12 +73,11 @@ class SdlFrameClockHost final : public FrameClockHost {
 
 }  // namespace
 
-void RunMessageLoop(GameWindow& window) {
+void RunMessageLoop(GameWindow& window, EventRouter& router) {
   // The ticks are timed on this thread, so it asks for the priority the
   // timer's own thread had; where the system refuses, the clock still runs,
   // only later when the machine is busy.
   SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
-  EventRouter router(window);
   SdlFrameClockHost host(window, router);
   FrameClock clock(host.Now());
   while (!window.QuitRequested()) clock.Step(host);

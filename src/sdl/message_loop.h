@@ -4,9 +4,11 @@
 
 namespace glimdra::sdl {
 
+class EventRouter;
 class GameWindow;
 
-// Runs until the game or the window system asks the program to end.
-void RunMessageLoop(GameWindow& window);
+// Runs until the game or the window system asks the program to end; every
+// event goes through `router`.
+void RunMessageLoop(GameWindow& window, EventRouter& router);
 
 }  // namespace glimdra::sdl

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 namespace glimdra {
 
 namespace {
@@ -76,6 +78,10 @@ void MixerAudioDevice::Start(int32_t slot, bool loop) {
 
 void MixerAudioDevice::Stop() {
   if (open_) Mix_HaltChannel(kChannel);
+}
+
+void MixerAudioDevice::SetVolume(int32_t percent) {
+  if (open_) Mix_Volume(kChannel, std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100);
 }
 
 bool MixerAudioDevice::IsPlaying() { return open_ && Mix_Playing(kChannel) != 0; }

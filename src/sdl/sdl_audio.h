@@ -26,6 +26,8 @@ class MixerAudioDevice final : public AudioDevice {
   bool IsPlaying() override;
 
   bool IsOpen() const { return open_; }
+  // The volume of the game's channel, 0 to 100 (100 is SDL_mixer's full).
+  void SetVolume(int32_t percent);
 
  private:
   bool open_ = false;

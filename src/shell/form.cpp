@@ -75,6 +75,8 @@ void FormCreateWithSeed(uint32_t seed) {
 void FormShow() { GlimdraForm.Running = false; }
 
 void FormTimer() {
+  if (GlimdraForm.FiringGate && !GlimdraForm.FiringGate()) return;
+  ++GlimdraForm.Firings;
   if (!GlimdraForm.Running) return;
   GlimdraForm.Running = false;
   GameTick();

@@ -4,6 +4,7 @@
 // provides the window host.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "gfx/surface.h"
 
@@ -18,6 +19,12 @@ struct GlimdraFormUnit {
   bool Running = false;
   bool CloseArmed = false;
   bool MinimiseArmed = false;
+  // Timer firings so far, counted before the start gate: the clock by which
+  // a recorded run places every input.
+  int64_t Firings = 0;
+  // Asked before every firing; a firing it refuses does nothing at all. A
+  // recorded run is played back from here, and holds the game when it ends.
+  std::function<bool()> FiringGate;
 };
 extern GlimdraFormUnit GlimdraForm;
 

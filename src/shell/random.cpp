@@ -12,9 +12,11 @@ int32_t Random(int32_t n) {
   return static_cast<int32_t>((static_cast<uint64_t>(RandSeed) * static_cast<uint32_t>(n)) >> 32);
 }
 
-void Randomize() {
+uint32_t ClockSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  RandSeed = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
+
+void Randomize() { RandSeed = ClockSeed(); }
 
 }  // namespace glimdra

@@ -14,5 +14,7 @@ int32_t Random(int32_t n);
 
 // Seeds the generator from the wall clock, as the window's creation does.
 void Randomize();
+// The seed Randomize would use now; a recorded run keeps it.
+uint32_t ClockSeed();
 
 }  // namespace glimdra

@@ -14,6 +14,7 @@
 #include "replay_host.h"
 #include "shell/form.h"
 #include "shell/key_array.h"
+#include "shell/run_start.h"
 #include "sound/sound.h"
 
 namespace glimdra::replay {
@@ -166,7 +167,8 @@ std::string StateLine(int64_t tick, const ReplayHost& host) {
 bool SetVariable(const std::string& name, const std::string& value, ReplayHost& host) {
   for (const Variable& variable : Variables(0, host))
     if (name == variable.name) return variable.set && variable.set(value);
-  return false;
+  // The starting settings a recorded run carries: the Best Players table.
+  return SetRunSetting(name, value);
 }
 
 }  // namespace glimdra::replay

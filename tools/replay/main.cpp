@@ -1,14 +1,19 @@
 // glimdra-replay [--levels FILE] [SCRIPT]: plays the game headless from a
 // script and prints what happens as JSON lines; with --levels, the game plays
 // that level pack instead of the built-in levels.
+// glimdra-replay [--levels FILE] --verify RUN checks a recorded run against
+// its summary.
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "gamedata/level_pack_file.h"
 #include "replay_engine.h"
+#include "run_verify.h"
 
 int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
   int first = 1;
   if (argc >= 3 && std::string(argv[1]) == "--levels") {
     std::string report;
@@ -17,12 +22,24 @@ int main(int argc, char** argv) {
     if (!loaded) return 1;
     first = 3;
   }
-  if (argc - first > 1) {
-    std::cerr << "usage: glimdra-replay [--levels FILE] [SCRIPT]\n";
+  const int rest = argc - first;
+  if (rest == 2 && std::string(argv[first]) == "--verify") {
+    const char* runPath = argv[first + 1];
+    std::ifstream in(runPath, std::ios::binary);
+    if (!in) {
+      std::cerr << "glimdra-replay: cannot read " << runPath << '\n';
+      return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return glimdra::replay::VerifyRun(text.str(), runPath, std::cout, std::cerr);
+  }
+  if (rest > 1 || (rest == 1 && std::string(argv[first]) == "--verify")) {
+    std::cerr
+        << "usage: glimdra-replay [--levels FILE] [SCRIPT] | glimdra-replay [--levels FILE] --verify RUN\n";
     return 1;
   }
-  std::ios::sync_with_stdio(false);
-  const std::string path = argc - first == 1 ? argv[first] : "-";
+  const std::string path = rest == 1 ? argv[first] : "-";
   glimdra::replay::ReplayEngine engine(std::cout);
   if (path == "-") return engine.RunScript(std::cin, std::cerr);
   std::ifstream script(path);

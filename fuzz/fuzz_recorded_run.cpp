@@ -1,0 +1,56 @@
+// Feeds arbitrary text to the recorded-run reader, in memory. A run it
+// accepts is written out again by the run writer and must read back the same:
+// seed, settings, every input at its firing, the firings and the summary.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "shell/recorded_run.h"
+
+namespace {
+
+bool SameInputs(const glimdra::RecordedRun& a, const glimdra::RecordedRun& b) {
+  if (a.Inputs.size() != b.Inputs.size()) return false;
+  for (size_t i = 0; i < a.Inputs.size(); ++i) {
+    const glimdra::RunInput &x = a.Inputs[i], &y = b.Inputs[i];
+    if (x.Kind != y.Kind || x.A != y.A || x.Firing != y.Firing) return false;
+    // Keys and focus carry no second value; the writer leaves it out.
+    if (x.Kind != glimdra::RunInputKind::KeyDown && x.Kind != glimdra::RunInputKind::KeyUp &&
+        x.Kind != glimdra::RunInputKind::Deactivate && x.B != y.B)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  glimdra::RecordedRun run;
+  std::string error;
+  if (!glimdra::ParseRecordedRun(std::string(reinterpret_cast<const char*>(data), size), run, error)) {
+    if (error.rfind("line ", 0) != 0) std::abort();
+    return 0;
+  }
+  char* buffer = nullptr;
+  size_t length = 0;
+  std::FILE* file = open_memstream(&buffer, &length);
+  if (!file) return 0;
+  {
+    glimdra::RunWriter writer(file, "the fuzzer");
+    writer.Begin(run.Seed, run.Settings);
+    for (const glimdra::RunInput& input : run.Inputs) writer.Input(input);
+    if (run.HasSummary) writer.Finish(run.Firings, run.Summary);
+  }
+  std::fclose(file);
+  const std::string written(buffer, length);
+  std::free(buffer);
+
+  glimdra::RecordedRun again;
+  if (!glimdra::ParseRecordedRun(written, again, error)) std::abort();
+  if (again.Seed != run.Seed || again.Settings != run.Settings || !SameInputs(again, run) ||
+      again.HasSummary != run.HasSummary)
+    std::abort();
+  if (run.HasSummary && (again.Firings != run.Firings || again.Summary != run.Summary)) std::abort();
+  return 0;
+}

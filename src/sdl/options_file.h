@@ -1,0 +1,53 @@
+// The player's remembered options, glimdra.ini: plain `key = value` lines
+// in sections.
+//
+//   [window]  scale = 1..16, fullscreen = true/false
+//   [sound]   volume = 0..100
+//   [keys]    left, right, up, down, pause, end = a key name, an extra key
+//             for that game key
+//
+// Lines starting with ';' or '#' are comments. Sections and keys this
+// version does not know are kept when the file is rewritten, and ignored.
+// The reader works on text in memory; nothing here touches SDL.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glimdra::sdl {
+
+struct KeyChoice {
+  std::string GameKey;  // left, right, up, down, pause or end
+  std::string KeyName;  // as the player wrote it
+  int32_t Line = 0;
+};
+
+struct PlayerOptions {
+  std::optional<int32_t> Scale;
+  std::optional<bool> FullScreen;
+  std::optional<int32_t> Volume;
+  std::vector<KeyChoice> Keys;
+};
+
+// Reads the file's text. A damaged line (no '=', an unclosed section, a bad
+// value for a known key) is skipped and described in `problems` as
+// "line N: why"; the rest applies. A later line wins over an earlier one.
+PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>& problems);
+
+// The text with `key` of `section` set to `value`: the key's last line in
+// that section is replaced, or a line is added to the section, or the
+// section is added at the end. Every other line stays as it was.
+std::string SetOptionInText(const std::string& text, const std::string& section, const std::string& key,
+                            const std::string& value);
+
+// Reads the file at `path` ("" when it does not exist or cannot be read).
+std::string ReadOptionsFile(const std::string& path);
+
+// Sets one option in the file at `path`, rereading it first (the player may
+// have edited it meanwhile) and replacing it atomically; the file's folder
+// is made when missing.
+bool RememberOption(const std::string& path, const std::string& section, const std::string& key,
+                    const std::string& value);
+
+}  // namespace glimdra::sdl

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The program's command line without any display: --help and --version
+# answer and exit 0; a bad option or value, or a run file that cannot be
+# used, is named in one line on standard error and the program exits 2.
+#
+#   tests/program/command_line_test.sh PROGRAM
+set -u
+program="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() {
+  echo "FAIL  $1" >&2
+  failed=1
+}
+
+# expect STATUS NAMED ARGS...: the exit status, and for status 2 one line on
+# stderr that contains NAMED.
+expect() {
+  local want="$1" named="$2"
+  shift 2
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= timeout 10 "$program" "$@" >"$work/out" 2>"$work/err"
+  local status=$?
+  if ((status != want)); then
+    fail "glimdra $* exits $status, not $want: $(cat "$work/err")"
+  elif ((want == 2)) && { [[ "$(wc -l <"$work/err")" != 1 ]] || ! grep -qF -- "$named" "$work/err"; }; then
+    fail "glimdra $*: one line naming $named, not: $(cat "$work/err")"
+  else
+    echo "ok    glimdra $* -> $status $(head -n 1 "$work/err")"
+  fi
+}
+
+expect 0 "" --help
+for option in --help --version --fullscreen --window --scale --data --record --play; do
+  grep -q -- "$option" "$work/out" || fail "--help does not list $option"
+done
+expect 0 "" --version
+grep -qx 'glimdra [0-9][0-9.]*' "$work/out" || fail "--version prints '$(cat "$work/out")'"
+expect 2 "'--bogus'" --bogus
+expect 2 "'0'" --scale 0
+expect 2 "--scale" --window --scale
+expect 2 "'$work/none/run'" --record "$work/none/run"
+expect 2 "'$work/missing.run'" --play "$work/missing.run"
+printf 'seed 1\nstart\ntick 5\n' >"$work/script.replay"
+expect 2 "line 1: not a recorded run" --play "$work/script.replay"
+expect 2 "'$work/nowhere'" --data "$work/nowhere"
+mkdir "$work/empty"
+expect 2 "holds no DATA" --data "$work/empty"
+exit "$failed"

@@ -1,0 +1,113 @@
+// The player's extra keys, through the router and the key table, in a real
+// (invisible) SDL window.
+#include "key_bindings.h"
+
+#include <gtest/gtest.h>
+
+#include "event_router.h"
+#include "game/game.h"
+#include "game_window.h"
+#include "shell/form.h"
+#include "shell/key_array.h"
+#include "support/test_support.h"
+
+namespace glimdra::sdl {
+namespace {
+
+class KeyBindingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    glimdra::testing::ResetAllModules();
+    std::string error;
+    ASSERT_TRUE(window_.Open(error)) << error;
+    SetHost(&host_);
+    FormCreateWithSeed(1);
+    GlimdraForm.Running = true;
+    Game.GameState = gsPlay;
+    KeyBindings bindings;
+    for (const auto& [game, key] :
+         {std::pair{"left", "A"}, {"right", "d"}, {"down", "Keypad 2"}, {"pause", "Space"}, {"end", "Q"}}) {
+      std::string why;
+      ASSERT_TRUE(bindings.Bind(game, key, why)) << game << ": " << why;
+    }
+    router_.SetKeyBindings(bindings);
+  }
+  void TearDown() override {
+    FormDestroy();
+    SetHost(nullptr);
+    SDL_Quit();
+  }
+  void Key(Uint32 type, SDL_Keycode sym) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = sym;
+    router_.Handle(event);
+  }
+
+  glimdra::testing::CountingHost host_;
+  GameWindow window_;
+  EventRouter router_{window_};
+};
+
+TEST_F(KeyBindingsTest, AStandInActsAsItsGameKey) {
+  Key(SDL_KEYDOWN, SDLK_a);
+  EXPECT_TRUE(IsKeyDown(vk::Left));
+  EXPECT_FALSE(IsKeyDown(vk::KeyA));
+  Key(SDL_KEYDOWN, SDLK_KP_2);
+  EXPECT_TRUE(IsKeyDown(vk::Down));
+  // The arrows themselves still work beside their stand-ins.
+  Key(SDL_KEYDOWN, SDLK_RIGHT);
+  EXPECT_TRUE(IsKeyDown(vk::Right));
+}
+
+TEST_F(KeyBindingsTest, AnArrowsStandInIsReleasedLikeAnArrowAndALatchedKeysStandInIsNot) {
+  Key(SDL_KEYDOWN, SDLK_d);
+  Key(SDL_KEYDOWN, SDLK_SPACE);
+  Key(SDL_KEYDOWN, SDLK_q);
+  ASSERT_TRUE(IsKeyDown(vk::Right));
+  ASSERT_TRUE(IsKeyDown(vk::KeyP));
+  ASSERT_TRUE(IsKeyDown(vk::KeyE));
+  Key(SDL_KEYUP, SDLK_d);
+  Key(SDL_KEYUP, SDLK_SPACE);
+  Key(SDL_KEYUP, SDLK_q);
+  EXPECT_FALSE(IsKeyDown(vk::Right));
+  EXPECT_TRUE(IsKeyDown(vk::KeyP));  // latched, as 'P' itself is
+  EXPECT_TRUE(IsKeyDown(vk::KeyE));
+  EXPECT_FALSE(IsKeyDown(vk::Space));
+}
+
+TEST_F(KeyBindingsTest, ANameIsTypedWithTheKeysOwnLetters) {
+  Game.GameState = gsEnterName;
+  Key(SDL_KEYDOWN, SDLK_a);
+  Key(SDL_KEYDOWN, SDLK_SPACE);
+  EXPECT_TRUE(IsKeyDown(vk::KeyA));
+  EXPECT_TRUE(IsKeyDown(vk::Space));
+  EXPECT_FALSE(IsKeyDown(vk::Left));
+  EXPECT_FALSE(IsKeyDown(vk::KeyP));
+}
+
+TEST_F(KeyBindingsTest, AKeyHeldAcrossAScreenChangeIsReleasedAsItWasPressed) {
+  Key(SDL_KEYDOWN, SDLK_a);
+  ASSERT_TRUE(IsKeyDown(vk::Left));
+  Game.GameState = gsEnterName;
+  Key(SDL_KEYUP, SDLK_a);
+  EXPECT_FALSE(IsKeyDown(vk::Left));
+}
+
+TEST(KeyBindingsNames, UnknownNamesAndGameKeysAreRefused) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  KeyBindings bindings;
+  std::string why;
+  EXPECT_FALSE(bindings.Bind("left", "Nonsense Key", why));
+  EXPECT_NE(why.find("'Nonsense Key'"), std::string::npos) << why;
+  EXPECT_FALSE(bindings.Bind("jump", "A", why));
+  EXPECT_NE(why.find("'jump'"), std::string::npos) << why;
+  EXPECT_TRUE(bindings.Empty());
+  SDL_Quit();
+}
+
+}  // namespace
+}  // namespace glimdra::sdl

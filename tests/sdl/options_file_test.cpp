@@ -1,0 +1,135 @@
+#include "options_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "data_folders.h"
+#include "support/test_support.h"
+
+namespace glimdra::sdl {
+namespace {
+
+// A file as a player might leave it: comments, a section of a later
+// version, an unknown key, damaged lines and a key bound twice.
+const char* const PlayerFile =
+    "; my settings\n"
+    "[window]\n"
+    "scale = 3\n"
+    "fullscreen = yes\n"
+    "shader = crt\n"
+    "\n"
+    "[sound]\n"
+    "volume = 140\n"
+    "volume=  35 \n"
+    "music = off\n"
+    "[keys]\n"
+    "left = A\n"
+    "right = D\n"
+    "up\n"
+    "down = Keypad 2\n"
+    "jump = Space\n"
+    "pause =\n"
+    "end = Escape\n"
+    "[mods\n"
+    "[network]\n"
+    "server = example.org\n";
+
+TEST(OptionsFileTest, ReadsWhatItKnowsAndReportsDamagedLines) {
+  std::vector<std::string> problems;
+  const PlayerOptions options = ReadOptionsText(PlayerFile, problems);
+  EXPECT_EQ(options.Scale, 3);
+  EXPECT_EQ(options.FullScreen, true);
+  EXPECT_EQ(options.Volume, 35);  // the damaged 140 is skipped, the later line applies
+  ASSERT_EQ(options.Keys.size(), 4u);
+  EXPECT_EQ(options.Keys[0].GameKey, "left");
+  EXPECT_EQ(options.Keys[0].KeyName, "A");
+  EXPECT_EQ(options.Keys[2].KeyName, "Keypad 2");  // names may hold spaces
+  EXPECT_EQ(options.Keys[2].Line, 15);
+  EXPECT_EQ(options.Keys[3].GameKey, "end");
+  // One line each for the bad volume, the line without '=', the empty key
+  // and the unclosed section; unknown sections and keys are not damage.
+  ASSERT_EQ(problems.size(), 4u) << ::testing::PrintToString(problems);
+  EXPECT_EQ(problems[0].rfind("line 8: ", 0), 0u) << problems[0];
+  EXPECT_EQ(problems[1].rfind("line 14: ", 0), 0u) << problems[1];
+  EXPECT_EQ(problems[2].rfind("line 17: ", 0), 0u) << problems[2];
+  EXPECT_EQ(problems[3].rfind("line 19: ", 0), 0u) << problems[3];
+  for (const std::string& problem : problems) EXPECT_EQ(problem.find('\n'), std::string::npos);
+}
+
+TEST(OptionsFileTest, BadValuesAreSkipped) {
+  const char* const lines[] = {"scale = 0",           "scale = 17",         "scale = two", "scale = -2",
+                               "scale = 99999999999", "fullscreen = maybe", "scale = 2 3"};
+  for (const char* line : lines) {
+    std::vector<std::string> problems;
+    const PlayerOptions options = ReadOptionsText(std::string("[window]\n") + line + "\n", problems);
+    EXPECT_FALSE(options.Scale.has_value()) << line;
+    EXPECT_FALSE(options.FullScreen.has_value()) << line;
+    EXPECT_EQ(problems.size(), 1u) << line;
+  }
+}
+
+TEST(OptionsFileTest, SettingAnOptionKeepsEveryOtherLine) {
+  std::string text = SetOptionInText(PlayerFile, "window", "scale", "2");
+  text = SetOptionInText(text, "window", "fullscreen", "false");
+  // Only the two lines changed, in place.
+  std::string expected = PlayerFile;
+  expected.replace(expected.find("scale = 3"), 9, "scale = 2");
+  expected.replace(expected.find("fullscreen = yes"), 16, "fullscreen = false");
+  EXPECT_EQ(text, expected);
+
+  std::vector<std::string> problems;
+  const PlayerOptions options = ReadOptionsText(text, problems);
+  EXPECT_EQ(options.Scale, 2);
+  EXPECT_EQ(options.FullScreen, false);
+  EXPECT_EQ(options.Volume, 35);
+  EXPECT_EQ(options.Keys.size(), 4u);
+  EXPECT_EQ(problems.size(), 4u);  // the damaged lines are kept as the player wrote them
+}
+
+TEST(OptionsFileTest, AMissingKeyOrSectionIsAdded) {
+  EXPECT_EQ(SetOptionInText("", "window", "scale", "2"), "[window]\nscale = 2\n");
+  EXPECT_EQ(SetOptionInText("[keys]\nleft = A\n", "window", "fullscreen", "true"),
+            "[keys]\nleft = A\n\n[window]\nfullscreen = true\n");
+  // Into the section, after its last setting and before what follows it.
+  EXPECT_EQ(SetOptionInText("[window]\nfullscreen = true\n\n[keys]\nleft = A\n", "window", "scale", "4"),
+            "[window]\nfullscreen = true\nscale = 4\n\n[keys]\nleft = A\n");
+  // A key of the same name in another section is not the one meant.
+  EXPECT_EQ(SetOptionInText("[other]\nscale = 9\n[window]\n", "window", "scale", "1"),
+            "[other]\nscale = 9\n[window]\nscale = 1\n");
+}
+
+TEST(OptionsFileTest, RememberedOptionsAreWrittenAtomicallyIntoANewFolder) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "/config/glimdra/glimdra.ini";
+  ASSERT_TRUE(RememberOption(path, "window", "scale", "2"));
+  ASSERT_TRUE(RememberOption(path, "window", "fullscreen", "true"));
+  EXPECT_EQ(ReadOptionsFile(path), "[window]\nscale = 2\nfullscreen = true\n");
+  // Nothing but the file is left in its folder.
+  size_t entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/config/glimdra")) {
+    (void)entry;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1u);
+  // A folder that cannot be written keeps its file as it was.
+  if (geteuid() != 0) {
+    chmod((folder.Path() + "/config/glimdra").c_str(), 0500);
+    EXPECT_FALSE(RememberOption(path, "window", "scale", "3"));
+    chmod((folder.Path() + "/config/glimdra").c_str(), 0700);
+    EXPECT_EQ(ReadOptionsFile(path), "[window]\nscale = 2\nfullscreen = true\n");
+  }
+}
+
+TEST(OptionsFileTest, TheFileLivesInTheConfigurationFolder) {
+  EXPECT_EQ(OptionsFilePathFor("/home/ann/.cfg", "/home/ann"), "/home/ann/.cfg/glimdra/glimdra.ini");
+  EXPECT_EQ(OptionsFilePathFor("/home/ann/.cfg/", "/home/ann"), "/home/ann/.cfg/glimdra/glimdra.ini");
+  EXPECT_EQ(OptionsFilePathFor(nullptr, "/home/ann"), "/home/ann/.config/glimdra/glimdra.ini");
+  EXPECT_EQ(OptionsFilePathFor("", "/home/ann"), "/home/ann/.config/glimdra/glimdra.ini");
+  EXPECT_EQ(OptionsFilePathFor("relative", "/home/ann"), "/home/ann/.config/glimdra/glimdra.ini");
+  EXPECT_EQ(OptionsFilePathFor(nullptr, nullptr), "");
+}
+
+}  // namespace
+}  // namespace glimdra::sdl

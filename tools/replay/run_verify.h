@@ -1,0 +1,14 @@
+// glimdra-replay --verify FILE: replays a recorded run without a display and
+// checks its final state against the run's own summary.
+#pragma once
+#include <iosfwd>
+#include <string>
+
+namespace glimdra::replay {
+
+// Prints the final state line on `out`. Returns 0 when every field of the
+// run's summary matches the summary of the replayed game, 1 when one does not (the first is named on `err`)
+// or the run has no summary, 2 when the run cannot be read. The settings file is read but never written.
+int VerifyRun(const std::string& text, const std::string& name, std::ostream& out, std::ostream& err);
+
+}  // namespace glimdra::replay
