@@ -30,6 +30,12 @@ extern const char NameAlphabet[27];  // a fixed permutation of a..z
 std::string EncodeName(const std::string& name);
 std::string DecodeName(const std::string& stored);
 std::string BuildMachineTag();
+// The tag as the first versions of the game made it.
+std::string BuildPreviousMachineTag();
+// Whether a stored tag binds the file to this machine and folder: the tag of
+// today's rule, or of the earlier one, so that no table is lost by the change;
+// such a file gets today's tag when it is written back at start-up.
+bool IsThisMachinesTag(const std::string& stored);
 
 void ReadSettings();
 // The reading part of ReadSettings, for a file image already in memory:

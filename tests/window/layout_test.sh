@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The real program under a Russian keyboard layout, where the letter keys
+# type Cyrillic: the key in X's place must still walk the hero left, as the
+# game's players have always had it.
+#
+#   tests/window/layout_test.sh BUILD_DIR
+#
+# Runs BUILD_DIR/glimdra under Xvfb (1024 x 768, so the window opens at scale
+# 1) with `setxkbmap ru`, opens the menu, starts "Crack Level" with Down and
+# Return, then presses the key in X's place (X key code 53, which types "ч")
+# and waits until the hero has left its box. Every step polls the picture
+# with a generous limit instead of waiting a fixed time. Exits 77 (skipped)
+# when the X tools are missing.
+set -uo pipefail
+
+build="${1:-${GLIMDRA_BUILD_DIR:-}}"
+if [[ -z "$build" || ! -x "$build/glimdra" ]]; then
+  echo "layout_test: no program at '$build/glimdra'" >&2
+  exit 1
+fi
+build="$(cd "$build" && pwd)"
+for tool in xvfb-run xdotool import compare setxkbmap xmodmap; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "layout_test: SKIPPED: $tool is not installed" >&2
+    exit 77
+  fi
+done
+if [[ -z "${GLIMDRA_LAYOUT_IN_XVFB:-}" ]]; then
+  exec env GLIMDRA_LAYOUT_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
+fi
+
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+passed=0
+failed=0
+pass() { echo "ok    $1"; passed=$((passed + 1)); }
+fail() { echo "FAIL  $1" >&2; failed=$((failed + 1)); }
+finish() {
+  if ((failed > 0)) && [[ -f "$work/game.log" ]]; then
+    echo "--- program output ---" >&2
+    cat "$work/game.log" >&2
+  fi
+  echo "layout_test: $passed passed, $failed failed"
+  ((failed == 0))
+  exit
+}
+# Runs COMMAND... every 0.1 s until it succeeds, for at most LIMIT seconds.
+poll() {  # poll LIMIT COMMAND...
+  local limit="$1"
+  shift
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# The X key code of the key in X's place on a PC keyboard.
+x_place=53
+setxkbmap ru
+layout="$(setxkbmap -query | awk '/^layout:/ { print $2 }')"
+symbols="$(xmodmap -pke | awk -v k="$x_place" '$1 == "keycode" && $2 == k')"
+if [[ "$layout" == ru && "$symbols" == *Cyrillic_che* ]]; then
+  pass "the layout is Russian: X's place types $(awk '{ print $4 }' <<<"$symbols")"
+else
+  fail "the layout is Russian (layout '$layout', X's place: $symbols)"
+  finish
+fi
+
+cp -r "$build/DATA" "$work/DATA"
+find "$work/DATA" -maxdepth 1 -iname 'one.cfg' -delete
+cd "$work"
+SDL_AUDIODRIVER=dummy "$build/glimdra" >"$work/game.log" 2>&1 &
+pid=$!
+window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)"
+if [[ -z "$window" ]]; then
+  fail "the game's window appears"
+  finish
+fi
+xdotool mousemove 0 0
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+
+shot() { import -window "$window" "$work/$1.png" 2>/dev/null; }
+# Differing pixels of two screenshots, optionally within a box W H X Y.
+differ() {
+  local a="$work/$1.png" b="$work/$2.png"
+  if (($# == 6)); then
+    convert "$a" -crop "${3}x${4}+${5}+${6}" +repage "$work/crop_a.png"
+    convert "$b" -crop "${3}x${4}+${5}+${6}" +repage "$work/crop_b.png"
+    a="$work/crop_a.png" b="$work/crop_b.png"
+  fi
+  local n
+  n="$(compare -metric AE "$a" "$b" null: 2>&1 | cut -d' ' -f1)"
+  [[ "$n" =~ ^[0-9]+$ ]] && echo "$n" || echo -1
+}
+# True once the picture differs from NAME in more than MIN pixels (of the
+# box, if given); the last picture is kept as NEW.
+changed_from() {  # changed_from NAME NEW MIN [W H X Y]
+  shot "$2" || return 1
+  local n
+  n="$(differ "$1" "$2" "${@:4}")"
+  last_change="$n"
+  ((n > $3))
+}
+# True once two pictures in a row, 0.2 s apart, differ in fewer than 64
+# pixels of the box (a star may cross it).
+settled() {  # settled NAME W H X Y
+  shot "$1" || return 1
+  sleep 0.2
+  shot "$1_again" || return 1
+  local n
+  n="$(differ "$1" "$1_again" "$2" "$3" "$4" "$5")"
+  ((n >= 0 && n < 64))
+}
+eval "$(xdotool getwindowgeometry --shell "$window")"
+scale=$((WIDTH / 640))
+((scale >= 1)) || scale=1
+# The hero of level 1 stands inside this box (picture pixels, scaled).
+hero_box=($((64 * scale)) $((64 * scale)) $((320 * scale)) $((168 * scale)))
+whole=($((640 * scale)) $((400 * scale)) 0 0)
+
+poll 20 shot title || fail "a picture of the title"
+xdotool key space
+if poll 30 changed_from title menu 10000; then pass "space opens the menu ($last_change pixels changed)"
+else fail "space opens the menu ($last_change pixels changed)"; finish; fi
+poll 30 settled menu "${whole[@]}"
+
+xdotool key Down
+poll 10 changed_from menu menu_down 100 || fail "Down moves the menu's highlight ($last_change pixels)"
+xdotool key Return
+if poll 30 changed_from menu_down play 10000 && poll 30 settled play "${hero_box[@]}"; then
+  pass "Down and Return start the practice level"
+else
+  fail "Down and Return start the practice level ($last_change pixels changed)"
+  finish
+fi
+
+xdotool key "$x_place"
+if poll 30 changed_from play walked 400 "${hero_box[@]}"; then
+  pass "the key in X's place walks the hero ($last_change pixels changed in its box)"
+else
+  fail "the key in X's place walks the hero ($last_change pixels changed in its box)"
+fi
+finish
