@@ -10,7 +10,8 @@
 # Return, then presses the key in X's place (X key code 53, which types "ч")
 # and waits until the hero has left its box. Every step polls the picture
 # with a generous limit instead of waiting a fixed time. Exits 77 (skipped)
-# when the X tools are missing.
+# when the X tools are missing, or when the X server keeps its keymap (the
+# Xvfb of Debian 12 in a container was seen to ignore every keymap change).
 set -uo pipefail
 
 build="${1:-${GLIMDRA_BUILD_DIR:-}}"
@@ -19,7 +20,7 @@ if [[ -z "$build" || ! -x "$build/glimdra" ]]; then
   exit 1
 fi
 build="$(cd "$build" && pwd)"
-for tool in xvfb-run xdotool import compare setxkbmap xmodmap; do
+for tool in xvfb-run xdotool import compare setxkbmap xkbcomp; do
   if ! command -v "$tool" >/dev/null; then
     echo "layout_test: SKIPPED: $tool is not installed" >&2
     exit 77
@@ -64,17 +65,16 @@ poll() {  # poll LIMIT COMMAND...
   done
 }
 
-# The X key code of the key in X's place on a PC keyboard.
+# The X key code of the key in X's place on a PC keyboard (<AB02>).
 x_place=53
 setxkbmap ru
-layout="$(setxkbmap -query | awk '/^layout:/ { print $2 }')"
-symbols="$(xmodmap -pke | awk -v k="$x_place" '$1 == "keycode" && $2 == k')"
-if [[ "$layout" == ru && "$symbols" == *Cyrillic_che* ]]; then
-  pass "the layout is Russian: X's place types $(awk '{ print $4 }' <<<"$symbols")"
-else
-  fail "the layout is Russian (layout '$layout', X's place: $symbols)"
-  finish
+# What the server's keymap now puts on that key.
+symbols="$(xkbcomp -xkb "$DISPLAY" - 2>/dev/null | grep -A2 'key <AB02>' | grep -o 'symbols\[Group1\].*')"
+if [[ "$symbols" != *Cyrillic_che* ]]; then
+  echo "layout_test: SKIPPED: this X server keeps its keymap after setxkbmap ru (X's place: $symbols)" >&2
+  exit 77
 fi
+pass "the layout is Russian: $symbols"
 
 cp -r "$build/DATA" "$work/DATA"
 find "$work/DATA" -maxdepth 1 -iname 'one.cfg' -delete
