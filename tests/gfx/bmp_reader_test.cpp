@@ -206,8 +206,11 @@ TEST(BmpFronts, DamagedRle8StaysInsideItsBuffers) {
     const Bytes file = Bmp(Header::Info, 4, 2, Compression::Rle8, c.stream);
     Surface picture;
     EXPECT_EQ(ReadBmp8(file.data(), file.size(), picture), c.accepted) << c.what;
-    if (c.accepted) EXPECT_EQ(picture.Pixels, c.pixels) << c.what;
-    if (!c.accepted) EXPECT_TRUE(picture.Empty()) << c.what;
+    if (c.accepted) {
+      EXPECT_EQ(picture.Pixels, c.pixels) << c.what;
+    } else {
+      EXPECT_TRUE(picture.Empty()) << c.what;
+    }
   }
 }
 
