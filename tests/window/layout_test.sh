@@ -111,15 +111,17 @@ changed_from() {  # changed_from NAME NEW MIN [W H X Y]
   last_change="$n"
   ((n > $3))
 }
-# True once two pictures in a row, 0.2 s apart, differ in fewer than 64
-# pixels of the box (a star may cross it).
+# True once three pictures in a row, 0.2 s apart, differ in fewer than 300
+# pixels of the box (stars cross it; a level slide pauses between steps).
 settled() {  # settled NAME W H X Y
+  local n k
   shot "$1" || return 1
-  sleep 0.2
-  shot "$1_again" || return 1
-  local n
-  n="$(differ "$1" "$1_again" "$2" "$3" "$4" "$5")"
-  ((n >= 0 && n < 64))
+  for k in 1 2; do
+    sleep 0.2
+    shot "$1_again" || return 1
+    n="$(differ "$1" "$1_again" "$2" "$3" "$4" "$5")"
+    ((n >= 0 && n < 300)) || return 1
+  done
 }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 scale=$((WIDTH / 640))
@@ -134,10 +136,16 @@ if poll 30 changed_from title menu 10000; then pass "space opens the menu ($last
 else fail "space opens the menu ($last_change pixels changed)"; finish; fi
 poll 30 settled menu "${whole[@]}"
 
-xdotool key Down
-poll 10 changed_from menu menu_down 100 || fail "Down moves the menu's highlight ($last_change pixels)"
+# An arrow counts only while it is held across a tick: held until the
+# highlight has moved.
+xdotool keydown Down
+moved=0
+poll 20 changed_from menu menu_down 100 && moved=1
+xdotool keyup Down
+if ((moved)); then pass "Down moves the menu's highlight ($last_change pixels changed)"
+else fail "Down moves the menu's highlight ($last_change pixels changed)"; finish; fi
 xdotool key Return
-if poll 30 changed_from menu_down play 10000 && poll 30 settled play "${hero_box[@]}"; then
+if poll 30 changed_from menu_down play 10000 && poll 60 settled play "${hero_box[@]}"; then
   pass "Down and Return start the practice level"
 else
   fail "Down and Return start the practice level ($last_change pixels changed)"
