@@ -6,8 +6,9 @@
 #   tests/window/layout_test.sh BUILD_DIR
 #
 # Runs BUILD_DIR/glimdra under Xvfb (1024 x 768, so the window opens at scale
-# 1) with `setxkbmap ru`, opens the menu, starts "Crack Level" with Down and
-# Return, then presses the key in X's place (X key code 53, which types "ч")
+# 1) with `setxkbmap ru`, opens the menu, starts a game with Return (level 1;
+# the practice item's level number steps on by itself every second), then
+# presses the key in X's place (X key code 53, which types "ч")
 # and waits until the hero has left its box. Every step polls the picture
 # with a generous limit instead of waiting a fixed time. Exits 77 (skipped)
 # when the X tools are missing, or when the X server keeps its keymap (the
@@ -27,7 +28,9 @@ for tool in xvfb-run xdotool import compare setxkbmap xkbcomp; do
   fi
 done
 if [[ -z "${GLIMDRA_LAYOUT_IN_XVFB:-}" ]]; then
-  exec env GLIMDRA_LAYOUT_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
+  # No auto-repeat for a year: a key is held while the picture is polled,
+  # which on a busy machine takes longer than the usual repeat delay.
+  exec env GLIMDRA_LAYOUT_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24 -ardelay 31536000" "$0" "$build"
 fi
 
 work="$(mktemp -d)"
@@ -136,19 +139,11 @@ if poll 30 changed_from title menu 10000; then pass "space opens the menu ($last
 else fail "space opens the menu ($last_change pixels changed)"; finish; fi
 poll 30 settled menu "${whole[@]}"
 
-# An arrow counts only while it is held across a tick: held until the
-# highlight has moved.
-xdotool keydown Down
-moved=0
-poll 20 changed_from menu menu_down 100 && moved=1
-xdotool keyup Down
-if ((moved)); then pass "Down moves the menu's highlight ($last_change pixels changed)"
-else fail "Down moves the menu's highlight ($last_change pixels changed)"; finish; fi
 xdotool key Return
-if poll 30 changed_from menu_down play 10000 && poll 60 settled play "${hero_box[@]}"; then
-  pass "Down and Return start the practice level"
+if poll 30 changed_from menu play 10000 && poll 60 settled play "${hero_box[@]}"; then
+  pass "Return starts a game at level 1 (the hero standing)"
 else
-  fail "Down and Return start the practice level ($last_change pixels changed)"
+  fail "Return starts a game at level 1 ($last_change pixels changed)"
   finish
 fi
 
