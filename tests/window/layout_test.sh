@@ -10,7 +10,8 @@
 # the practice item's level number steps on by itself every second), then
 # presses the key in X's place (X key code 53, which types "ч")
 # and waits until the hero has left its box. Every step polls the picture
-# with a generous limit instead of waiting a fixed time. Exits 77 (skipped)
+# or the game's tick log with a generous limit (tests/window/polling.sh)
+# instead of waiting a fixed time. Exits 77 (skipped)
 # when the X tools are missing, or when the X server keeps its keymap (the
 # Xvfb of Debian 12 in a container was seen to ignore every keymap change).
 set -uo pipefail
@@ -57,16 +58,8 @@ finish() {
   ((failed == 0))
   exit
 }
-# Runs COMMAND... every 0.1 s until it succeeds, for at most LIMIT seconds.
-poll() {  # poll LIMIT COMMAND...
-  local limit="$1"
-  shift
-  local deadline=$((SECONDS + limit))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/polling.sh"
+tick_log="$work/ticks.log"
 
 # The X key code of the key in X's place on a PC keyboard (<AB02>).
 x_place=53
@@ -82,9 +75,10 @@ pass "the layout is Russian: $symbols"
 cp -r "$build/DATA" "$work/DATA"
 find "$work/DATA" -maxdepth 1 -iname 'one.cfg' -delete
 cd "$work"
-SDL_AUDIODRIVER=dummy "$build/glimdra" >"$work/game.log" 2>&1 &
+SDL_AUDIODRIVER=dummy GLIMDRA_TICK_LOG="$tick_log" "$build/glimdra" >"$work/game.log" 2>&1 &
 pid=$!
-window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)"
+window=""
+wait_until window_of "$pid" || true
 if [[ -z "$window" ]]; then
   fail "the game's window appears"
   finish
@@ -114,13 +108,14 @@ changed_from() {  # changed_from NAME NEW MIN [W H X Y]
   last_change="$n"
   ((n > $3))
 }
-# True once three pictures in a row, 0.2 s apart, differ in fewer than 300
-# pixels of the box (stars cross it; a level slide pauses between steps).
+# True once three pictures in a row, three ticks apart, differ in fewer than
+# 300 pixels of the box (stars cross it; a level slide repaints within one
+# tick).
 settled() {  # settled NAME W H X Y
   local n k
   shot "$1" || return 1
   for k in 1 2; do
-    sleep 0.2
+    wait_ticks 3
     shot "$1_again" || return 1
     n="$(differ "$1" "$1_again" "$2" "$3" "$4" "$5")"
     ((n >= 0 && n < 300)) || return 1
@@ -133,14 +128,14 @@ scale=$((WIDTH / 640))
 hero_box=($((64 * scale)) $((64 * scale)) $((320 * scale)) $((168 * scale)))
 whole=($((640 * scale)) $((400 * scale)) 0 0)
 
-poll 20 shot title || fail "a picture of the title"
+wait_until shot title || fail "a picture of the title"
 xdotool key space
-if poll 30 changed_from title menu 10000; then pass "space opens the menu ($last_change pixels changed)"
+if wait_until changed_from title menu 10000; then pass "space opens the menu ($last_change pixels changed)"
 else fail "space opens the menu ($last_change pixels changed)"; finish; fi
-poll 30 settled menu "${whole[@]}"
+wait_until settled menu "${whole[@]}" || true
 
 xdotool key Return
-if poll 30 changed_from menu play 10000 && poll 60 settled play "${hero_box[@]}"; then
+if wait_until changed_from menu play 10000 && wait_until settled play "${hero_box[@]}"; then
   pass "Return starts a game at level 1 (the hero standing)"
 else
   fail "Return starts a game at level 1 ($last_change pixels changed)"
@@ -148,7 +143,7 @@ else
 fi
 
 xdotool key "$x_place"
-if poll 30 changed_from play walked 400 "${hero_box[@]}"; then
+if wait_until changed_from play walked 400 "${hero_box[@]}"; then
   pass "the key in X's place walks the hero ($last_change pixels changed in its box)"
 else
   fail "the key in X's place walks the hero ($last_change pixels changed in its box)"
