@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "replay_script.h"
+
 namespace glimdra::replay {
 
 enum class LineResult { Ok, Malformed, WriteFailed, Quit };
@@ -18,6 +20,10 @@ class ReplayEngine {
 
   // Runs one script line. On Malformed or WriteFailed, `error` says why.
   LineResult RunLine(const std::string& line, std::string& error);
+
+  // Runs one command already read from a line (a `seed` after any other
+  // command, or a value the game refuses, is still Malformed).
+  LineResult RunCommand(const ScriptCommand& command, std::string& error);
 
   // Runs a whole script: 0 at its end, 1 for a malformed line (reported on
   // `err` with its line number), 2 when a file could not be written.
