@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "game/game.h"
@@ -173,12 +174,18 @@ std::string StateLine(int64_t tick, const ReplayHost& host) {
 }
 
 bool CanSetVariable(const std::string& name, const std::string& value) {
-  ReplayHost unused;
-  for (const Variable& variable : Variables(0, unused)) {
-    if (name != variable.name) continue;
+  // The names and forms never change; the table is made once.
+  static const std::vector<std::pair<std::string, Form>> forms = [] {
+    ReplayHost unused;
+    std::vector<std::pair<std::string, Form>> table;
+    for (const Variable& variable : Variables(0, unused)) table.emplace_back(variable.name, variable.form);
+    return table;
+  }();
+  for (const auto& [known, form] : forms) {
+    if (name != known) continue;
     int64_t number = 0;
     bool flag = false;
-    switch (variable.form) {
+    switch (form) {
       case Form::ReadOnly: return false;
       case Form::Integer: return ParseInteger(value, number);
       case Form::Boolean: return ParseBoolean(value, flag);

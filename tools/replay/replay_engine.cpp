@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "game_variables.h"
 #include "gamedata/levels.h"
@@ -36,11 +37,13 @@ std::string GridJson(const Grid& grid) {
 }  // namespace
 
 struct ReplayEngine::Impl {
-  explicit Impl(std::ostream& stream) : out(stream), audio(stream, [this] { return ticks; }) {}
+  Impl(std::ostream& stream, ModuleStartUp initialise)
+      : out(stream), audio(stream, [this] { return ticks; }), startUp(std::move(initialise)) {}
 
   std::ostream& out;
   ReplayHost host;
   ModelledAudio audio;
+  ModuleStartUp startUp;
   int64_t ticks = 0;
   uint32_t seed = 1;
   bool started = false;
@@ -54,7 +57,10 @@ struct ReplayEngine::Impl {
     SetHost(&host);
     SetAudioDevice(&audio);
     SetSoundObserver([this](const char* way, int32_t slot) { out << SoundLine(ticks, way, slot) << '\n'; });
-    InitialiseModules();
+    if (startUp)
+      startUp();
+    else
+      InitialiseModules();
     FormCreateWithSeed(seed);
     FormShow();
   }
@@ -149,7 +155,8 @@ LineResult ReplayEngine::Impl::Run(const ScriptCommand& c, std::string& error) {
   return LineResult::Ok;
 }
 
-ReplayEngine::ReplayEngine(std::ostream& out) : impl_(new Impl(out)) {}
+ReplayEngine::ReplayEngine(std::ostream& out, ModuleStartUp startUp)
+    : impl_(new Impl(out, std::move(startUp))) {}
 
 ReplayEngine::~ReplayEngine() {
   if (impl_->started) {

@@ -2,6 +2,7 @@
 // time, and prints what happens as JSON lines.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -11,9 +12,15 @@ namespace glimdra::replay {
 
 enum class LineResult { Ok, Malformed, WriteFailed, Quit };
 
+// Brings the program's modules to their state after module initialisation.
+// The default reads the sound bank, the artwork and the settings file from
+// DATA/; a caller that plays many short games in one process may put back a
+// state it saved instead. It runs with the engine's audio device installed.
+using ModuleStartUp = std::function<void()>;
+
 class ReplayEngine {
  public:
-  explicit ReplayEngine(std::ostream& out);
+  explicit ReplayEngine(std::ostream& out, ModuleStartUp startUp = {});
   ~ReplayEngine();
   ReplayEngine(const ReplayEngine&) = delete;
   ReplayEngine& operator=(const ReplayEngine&) = delete;

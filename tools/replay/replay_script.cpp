@@ -1,6 +1,5 @@
 #include "replay_script.h"
 
-#include <sstream>
 #include <vector>
 
 #include "game_variables.h"
@@ -10,10 +9,21 @@ namespace glimdra::replay {
 
 namespace {
 
+// Words are separated by the white space of the C locale, as a stream reads
+// them.
+bool IsSpace(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
+
 std::vector<std::string> SplitWords(const std::string& line) {
-  std::istringstream words(line);
   std::vector<std::string> out;
-  for (std::string word; words >> word;) out.push_back(word);
+  out.reserve(4);  // every command has at most three arguments, but `set LevelName`
+  size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && IsSpace(line[at])) ++at;
+    size_t end = at;
+    while (end < line.size() && !IsSpace(line[end])) ++end;
+    if (end > at) out.emplace_back(line, at, end - at);
+    at = end;
+  }
   return out;
 }
 
