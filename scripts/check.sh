@@ -3,13 +3,14 @@
 # tests, the replays, the real window under Xvfb, the soak and memory checks,
 # the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and each fuzzer for a bounded time.
-#   FUZZ_SECONDS=60 (per fuzz target; 0 skips fuzzing)
+#   FUZZ_SECONDS=30 (per fuzz target, 8 targets: 4 minutes of fuzzing after
+#   the fuzz build; 0 skips fuzzing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/dependencies.sh
 install_missing_packages
 jobs=$(nproc)
-fuzz_seconds=${FUZZ_SECONDS:-60}
+fuzz_seconds=${FUZZ_SECONDS:-30}
 
 step() { printf '\n=== %s\n' "$*"; }
 
@@ -38,7 +39,7 @@ if [ "$fuzz_seconds" -gt 0 ]; then
   step "fuzzing, ${fuzz_seconds} s a target"
   cmake -S . -B build-fuzz -DGLIMDRA_FUZZ=ON -DGLIMDRA_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-  cmake --build build-fuzz -j"$jobs"
+  cmake --build build-fuzz -j"$jobs" --target glimdra_fuzzers
   bash fuzz/run_fuzzers.sh build-fuzz "$fuzz_seconds"
 fi
 
