@@ -5,8 +5,9 @@
 # with its dictionary and its longest input as registered in
 # fuzz/CMakeLists.txt. Without TARGETs it runs them all. Builds nothing.
 #
-# Prints a table: executions, executions per second, coverage (libFuzzer's
-# `cov:`, the edges reached) and findings per target. Exits non-zero on any
+# Prints a table: executions, executions per second of wall-clock time and
+# per second of processor time (the fair figure on a busy machine), coverage
+# (libFuzzer's `cov:`, the edges reached) and findings per target. Exits non-zero on any
 # finding (a crash, leak, timeout or out-of-memory input, or a fuzzer that
 # exits non-zero); the inputs found are kept in BUILD_DIR/fuzz-findings/.
 #
@@ -36,7 +37,15 @@ if [ $# -eq 0 ]; then
   set -- $(ls "$build/fuzz-targets")
 fi
 
-printf '%-28s %-5s %8s %12s %9s %7s %9s\n' target depth seconds executions exec/s cov findings
+# Sets cpu_now to the processor seconds used by this script's finished
+# children so far (`times` runs in this shell, not in a subshell).
+children_cpu() {
+  times >"$work/times"
+  cpu_now=$(awk 'NR == 2 { split($1, u, "m"); split($2, s, "m"); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }' \
+    "$work/times")
+}
+
+printf '%-28s %-5s %8s %12s %9s %11s %7s %9s\n' target depth seconds executions exec/s exec/cpu-s cov findings
 failed=0
 for name in "$@"; do
   description="$build/fuzz-targets/$name"
@@ -63,6 +72,8 @@ for name in "$@"; do
   log="$work/$name.log"
   status=0
   started=$(date +%s.%N)
+  children_cpu
+  cpu_before=$cpu_now
   # Each input allocates little: a quarantine of 16 MB instead of ASan's 256
   # still catches a use after free within many runs and reuses memory before
   # the kernel must hand out fresh pages; allocation stacks of 4 frames
@@ -72,14 +83,17 @@ for name in "$@"; do
   ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=4} GLIMDRA_FUZZ_DATA="$build/DATA" "$fuzzer" $limit -max_len="$max_len" -dict="$dict" -timeout=20 \
     -print_final_stats=1 -artifact_prefix="$work/artifacts/$name/" "$corpus" >"$log" 2>&1 || status=$?
   ended=$(date +%s.%N)
+  children_cpu
+  cpu=$(awk "BEGIN { print $cpu_now - $cpu_before }")
 
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | sed 's/cov: //')
   findings=$(ls "$work/artifacts/$name" | wc -l)
   elapsed=$(awk "BEGIN { print $ended - $started }")
   rate=$(awk "BEGIN { printf \"%.0f\", ${runs:-0} / $elapsed }")
-  printf '%-28s %-5s %8.0f %12s %9s %7s %9s\n' "$name" "$depth" "$elapsed" "${runs:-?}" "$rate" "${cov:-?}" \
-    "$findings"
+  cpu_rate=$(awk "BEGIN { if ($cpu > 0) printf \"%.0f\", ${runs:-0} / $cpu; else print \"?\" }")
+  printf '%-28s %-5s %8.0f %12s %9s %11s %7s %9s\n' "$name" "$depth" "$elapsed" "${runs:-?}" "$rate" "$cpu_rate" \
+    "${cov:-?}" "$findings"
   if [ "$status" -ne 0 ] || [ "$findings" -ne 0 ]; then
     failed=1
     keep="$build/fuzz-findings/$name"
