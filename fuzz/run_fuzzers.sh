@@ -34,6 +34,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/glimdra-fuzz-run-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 if [ $# -eq 0 ]; then
+  # shellcheck disable=SC2046 # target names hold no spaces
   set -- $(ls "$build/fuzz-targets")
 fi
 
