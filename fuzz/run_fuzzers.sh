@@ -81,7 +81,7 @@ for name in "$@"; do
   # instead of 30 halve the cost of every allocation (a finding, run again by
   # hand, shows them whole).
   # shellcheck disable=SC2086 # $limit is two options
-  ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=4} GLIMDRA_FUZZ_DATA="$build/DATA" "$fuzzer" $limit -max_len="$max_len" -dict="$dict" -timeout=20 \
+  ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=4} GLIMDRA_FUZZ_DATA="$build/DATA" "$fuzzer" $limit -max_len="$max_len" ${dict:+-dict="$dict"} -timeout=20 \
     -print_final_stats=1 -artifact_prefix="$work/artifacts/$name/" "$corpus" >"$log" 2>&1 || status=$?
   ended=$(date +%s.%N)
   children_cpu

@@ -3,14 +3,14 @@
 # tests, the replays, the real window under Xvfb, the soak and memory checks,
 # the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and each fuzzer for a bounded time.
-#   FUZZ_SECONDS=30 (per fuzz target, 8 targets: 4 minutes of fuzzing after
+#   FUZZ_SECONDS=20 (per fuzz target, 11 targets: under 4 minutes of fuzzing after
 #   the fuzz build; 0 skips fuzzing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/dependencies.sh
 install_missing_packages
 jobs=$(nproc)
-fuzz_seconds=${FUZZ_SECONDS:-30}
+fuzz_seconds=${FUZZ_SECONDS:-20}
 
 step() { printf '\n=== %s\n' "$*"; }
 
