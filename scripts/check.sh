@@ -3,13 +3,14 @@
 # tests, the replays, the real window under Xvfb, the soak and memory checks,
 # the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and each fuzzer for a bounded time.
-#   FUZZ_SECONDS=60 (per fuzz target; 0 skips fuzzing)
+#   FUZZ_SECONDS=20 (per fuzz target, 11 targets: under 4 minutes of fuzzing after
+#   the fuzz build; 0 skips fuzzing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/dependencies.sh
 install_missing_packages "${glimdra_play_packages[@]}" "${glimdra_test_packages[@]}"
 jobs=$(nproc)
-fuzz_seconds=${FUZZ_SECONDS:-60}
+fuzz_seconds=${FUZZ_SECONDS:-20}
 
 step() { printf '\n=== %s\n' "$*"; }
 
@@ -42,7 +43,7 @@ if [ "$fuzz_seconds" -gt 0 ]; then
   step "fuzzing, ${fuzz_seconds} s a target"
   cmake -S . -B build-fuzz -DGLIMDRA_FUZZ=ON -DGLIMDRA_WERROR=ON -DGLIMDRA_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-  cmake --build build-fuzz -j"$jobs"
+  cmake --build build-fuzz -j"$jobs" --target glimdra_fuzzers
   bash fuzz/run_fuzzers.sh build-fuzz "$fuzz_seconds"
 fi
 

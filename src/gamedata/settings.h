@@ -49,6 +49,9 @@ void WriteSettings();
 // not of the game: resetting the modules leaves it as it is.
 void SetSettingsFileWritable(bool writable);
 int32_t InsertWinner();
+// InsertWinner without the write-back: sorts the table, gives entry 10 the
+// last name typed and returns the place the entry from place 10 moved to.
+int32_t SortWinners();
 void SetDefaultWinners();
 
 }  // namespace glimdra

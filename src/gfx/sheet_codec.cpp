@@ -166,6 +166,10 @@ bool WriteSheetFile(const std::string& path, const Surface& strip, const SheetTr
 
 // Shared with the loader, which undoes the shuffle the same way the writer
 // applies it.
-void UndoColourShuffle(Surface& picture) { MapColoursOfRows(picture, InverseOf(BuildShufflePermutation())); }
+void UndoColourShuffle(Surface& picture) {
+  // Built once: the permutation takes 255 passes to make.
+  static const std::array<uint8_t, 256> inverse = InverseOf(BuildShufflePermutation());
+  MapColoursOfRows(picture, inverse);
+}
 
 }  // namespace glimdra
