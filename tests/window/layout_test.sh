@@ -11,9 +11,14 @@
 # presses the key in X's place (X key code 53, which types "ч")
 # and waits until the hero has left its box. Every step polls the picture
 # or the game's tick log with a generous limit (tests/window/polling.sh)
-# instead of waiting a fixed time. Exits 77 (skipped)
-# when the X tools are missing, or when the X server keeps its keymap (the
-# Xvfb of Debian 12 in a container was seen to ignore every keymap change).
+# instead of waiting a fixed time. Exits 77 (skipped) when the X tools or the
+# keyboard data are missing.
+#
+# Some Xvfb builds (Debian 12's, in a container) ignore every keymap change
+# made while they run, setxkbmap and xmodmap alike. So the server is started
+# with a keyboard folder of its own in which the default layout is the
+# Russian one; `setxkbmap ru` is still run for servers that do take it. Either
+# way the test checks what the server's keymap really puts on X's place.
 set -uo pipefail
 
 build="${1:-${GLIMDRA_BUILD_DIR:-}}"
@@ -28,10 +33,29 @@ for tool in xvfb-run xdotool import compare setxkbmap xkbcomp; do
     exit 77
   fi
 done
+xkb_data=/usr/share/X11/xkb
+if [[ ! -f "$xkb_data/symbols/ru" ]]; then
+  echo "layout_test: SKIPPED: no keyboard data in $xkb_data" >&2
+  exit 77
+fi
 if [[ -z "${GLIMDRA_LAYOUT_IN_XVFB:-}" ]]; then
+  # The keyboard folder: every entry of the system's, but the symbols of the
+  # default layout "us" are the Russian ones.
+  xkb_dir="$(mktemp -d)"
+  trap 'rm -rf "$xkb_dir"' EXIT
+  for entry in "$xkb_data"/*; do
+    [[ "$(basename "$entry")" == symbols ]] || ln -s "$entry" "$xkb_dir/"
+  done
+  mkdir "$xkb_dir/symbols"
+  for entry in "$xkb_data"/symbols/*; do
+    [[ "$(basename "$entry")" == us ]] || ln -s "$entry" "$xkb_dir/symbols/"
+  done
+  cp "$xkb_data/symbols/ru" "$xkb_dir/symbols/us"
   # No auto-repeat for a year: a key is held while the picture is polled,
   # which on a busy machine takes longer than the usual repeat delay.
-  exec env GLIMDRA_LAYOUT_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24 -ardelay 31536000" "$0" "$build"
+  env GLIMDRA_LAYOUT_IN_XVFB=1 xvfb-run -a \
+    -s "-screen 0 1024x768x24 -ardelay 31536000 -xkbdir $xkb_dir" "$0" "$build"
+  exit
 fi
 
 work="$(mktemp -d)"
@@ -63,12 +87,12 @@ tick_log="$work/ticks.log"
 
 # The X key code of the key in X's place on a PC keyboard (<AB02>).
 x_place=53
-setxkbmap ru
+setxkbmap ru 2>/dev/null || true
 # What the server's keymap now puts on that key.
 symbols="$(xkbcomp -xkb "$DISPLAY" - 2>/dev/null | grep -A2 'key <AB02>' | grep -o 'symbols\[Group1\].*')"
 if [[ "$symbols" != *Cyrillic_che* ]]; then
-  echo "layout_test: SKIPPED: this X server keeps its keymap after setxkbmap ru (X's place: $symbols)" >&2
-  exit 77
+  fail "the layout is Russian (X's place: $symbols)"
+  finish
 fi
 pass "the layout is Russian: $symbols"
 
