@@ -192,7 +192,8 @@ bool CanSetVariable(const std::string& name, const std::string& value) {
       case Form::Text: return true;
     }
   }
-  return false;
+  // The starting settings a recorded run carries, which SetVariable takes too.
+  return IsRunSetting(name, value);
 }
 
 bool SetVariable(const std::string& name, const std::string& value, ReplayHost& host) {
