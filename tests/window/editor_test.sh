@@ -158,9 +158,14 @@ fi
 
 # A change (Y, the floor style), then the drawn close button: the editor
 # asks (the picture changes, the program stays); Q leaves without saving.
+still_running() { kill -0 "$pid" 2>/dev/null; }
+# A program that has gone has no picture: the wait stops at once.
 picture_changed_from() {
-  import -window "$window" "$work/now_whole.png"
-  [[ "$(compare -metric AE "$work/$1.png" "$work/now_whole.png" null: 2>&1 | cut -d' ' -f1)" != 0 ]]
+  still_running || return 0
+  import -window "$window" "$work/now_whole.png" 2>/dev/null || return 1
+  local changed
+  changed="$(compare -metric AE "$work/$1.png" "$work/now_whole.png" null: 2>&1 | cut -d' ' -f1)"
+  [[ "$changed" =~ ^[0-9]+$ ]] && ((changed > 0))
 }
 import -window "$window" "$work/unchanged.png"
 xdotool key --window "$window" y
@@ -168,7 +173,7 @@ wait_until picture_changed_from unchanged || fail "Y changes the floor style"
 xdotool mousemove --window "$window" $(at 625 12)
 import -window "$window" "$work/changed.png"
 xdotool mousedown --window "$window" 1 mouseup --window "$window" 1
-if wait_until picture_changed_from changed && kill -0 "$pid" 2>/dev/null; then
+if wait_until picture_changed_from changed && still_running; then
   pass "the drawn close button with unsaved changes asks first"
 else
   fail "the drawn close button with unsaved changes asks first"
