@@ -52,12 +52,7 @@ std::string Trimmed(const std::string& line) {
 
 }  // namespace
 
-bool PackReadResult::Ok() const {
-  if (Levels.empty()) return false;
-  for (const PackMessage& m : Messages)
-    if (m.Error) return false;
-  return true;
-}
+bool PackReadResult::Ok() const { return !Levels.empty() && Errors == 0; }
 
 std::string PackReadResult::Report(const std::string& fileName) const {
   std::string report;
@@ -124,6 +119,9 @@ std::vector<PackMessage> CheckLevelText(const LevelText& level, int32_t levelNo,
 PackReadResult ReadLevelPack(const std::string& text) {
   PackReadResult result;
   auto add = [&](int32_t line, bool error, std::string message) {
+    // A pack full of unknown letters must not push its errors out of sight:
+    // the report is cut short, the count of errors never is.
+    if (error) ++result.Errors;
     if (result.Messages.size() < MaxMessages) result.Messages.push_back({line, error, std::move(message)});
   };
 

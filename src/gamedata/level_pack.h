@@ -32,8 +32,9 @@ struct PackMessage {
 };
 
 struct PackReadResult {
-  std::vector<LevelText> Levels;  // empty when there are errors
-  std::vector<PackMessage> Messages;
+  std::vector<LevelText> Levels;      // empty when there are errors
+  std::vector<PackMessage> Messages;  // the first 200; later ones are counted only
+  int32_t Errors = 0;                 // every error, kept or not
   bool Ok() const;
   // "FILE:LINE: what is wrong" (warnings say so), one line each.
   std::string Report(const std::string& fileName) const;

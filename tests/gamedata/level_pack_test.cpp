@@ -134,6 +134,23 @@ TEST_F(LevelPackTest, LevelCountOutsideOneToNinetyNineIsRefused) {
   EXPECT_EQ(most.Levels.size(), 99u);
 }
 
+// Found by fuzzing: the report keeps only the first 200 messages, and an
+// error after them once went unseen, so a short row reached the game.
+TEST_F(LevelPackTest, AnErrorPastTheReportsEndStillRefusesThePack) {
+  std::vector<std::string> noisy = GoodLevel();
+  for (size_t row = 3; row < noisy.size(); ++row) noisy[row] = "\"" + std::string(20, '?') + "\"";
+  std::string text;
+  for (int i = 0; i < 2; ++i) text += Join(noisy);  // 2 x 9 rows x 20 warnings
+  std::vector<std::string> shortRow = GoodLevel();
+  shortRow[5] = "\"RR\"";
+  text += Join(shortRow);
+  const PackReadResult result = ReadLevelPack(text);
+  EXPECT_FALSE(result.Ok());
+  EXPECT_TRUE(result.Levels.empty());
+  EXPECT_EQ(result.Errors, 1);
+  EXPECT_EQ(result.Messages.size(), 200u);
+}
+
 TEST_F(LevelPackTest, WrittenBuiltInLevelsReadBackAsTheBuiltInTable) {
   const std::vector<LevelText> builtIn = BuiltInLevels();
   ASSERT_EQ(builtIn.size(), 9u);
