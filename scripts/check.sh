@@ -3,7 +3,9 @@
 # tests, the replays, the real window under Xvfb, the soak and memory checks,
 # the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and each fuzzer for a bounded time.
+# Then the Windows build: cross-built, tested under Wine and packed.
 #   FUZZ_SECONDS=60 (per fuzz target; 0 skips fuzzing)
+#   WINDOWS=0 skips the Windows build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/dependencies.sh
@@ -27,6 +29,11 @@ step "build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 (cd build && ctest -j"$jobs" --output-on-failure)
+
+if [ "${WINDOWS:-1}" != 0 ]; then
+  step "Windows: cross build, the tests under Wine and the zip"
+  bash scripts/windows.sh
+fi
 
 step "build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGLIMDRA_BENCH=OFF

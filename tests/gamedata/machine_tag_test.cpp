@@ -62,6 +62,7 @@ TEST_F(MachineTagTest, CutTo250LettersOfTheFirstSixteen) {
   EXPECT_EQ(tag.find_first_not_of(digits), std::string::npos);
 }
 
+#ifndef _WIN32
 TEST_F(MachineTagTest, PosixFactsDescribeThisMachineAndFolder) {
   testing::TempFolder folder;
   const MachineFacts facts = ReadPosixMachineFacts();
@@ -77,6 +78,7 @@ TEST_F(MachineTagTest, PosixFactsDescribeThisMachineAndFolder) {
   const std::string here = BuildMachineTag();
   EXPECT_EQ(here, TagOf(facts));
 }
+#endif
 
 // A real system: a long kernel version string and a folder whose name only
 // differs late. The version must not push the folder out of the tag.
