@@ -86,6 +86,8 @@ trap finish EXIT
 timed "tools" install_windows_tools
 timed "libraries" build_windows_deps
 timed "Wine folder" make_wine_prefix
+# One Wine server for every generator and test program, instead of one each.
+WINEPREFIX=$GLIMDRA_WINEPREFIX wineserver -p
 timed "cross build" cross_build
 if [ "${WINDOWS_TESTS:-1}" != 0 ]; then
   timed "tests under Wine" run_tests
