@@ -110,14 +110,55 @@ build_autotools() {
     { echo "building $dir failed; see $dir/build-windows/*.log" >&2; tail -30 "$dir"/build-windows/*.log >&2; return 1; }
 }
 
-build_googletest() {
+build_cmake() {
   local dir=$1 prefix=$2
+  shift 2
   cmake -S "$dir" -B "$dir/build-windows" -DCMAKE_SYSTEM_NAME=Windows \
     -DCMAKE_C_COMPILER="$windows_host-gcc-posix" -DCMAKE_CXX_COMPILER="$windows_host-g++-posix" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_GMOCK=ON \
-    -DBUILD_SHARED_LIBS=OFF >"$dir/cmake.log" 2>&1
-  cmake --build "$dir/build-windows" -j2 >"$dir/build.log" 2>&1
-  cmake --install "$dir/build-windows" >/dev/null
+    -DCMAKE_RC_COMPILER="$windows_host-windres" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DBUILD_SHARED_LIBS=OFF "$@" >"$dir/cmake.log" 2>&1 &&
+    cmake --build "$dir/build-windows" -j2 >"$dir/build.log" 2>&1 &&
+    cmake --install "$dir/build-windows" >"$dir/install.log" 2>&1 ||
+    { echo "building $dir failed" >&2; tail -30 "$dir"/cmake.log "$dir"/build.log >&2; return 1; }
+}
+
+# SDL2_mixer's CMake build writes no pkg-config file for a static library.
+write_mixer_pc() {
+  local dir=$1 prefix=$2 version
+  version=$(awk '/#define SDL_MIXER_(MAJOR|MINOR)_VERSION/ {printf "%s.", $3}
+    /#define SDL_MIXER_PATCHLEVEL/ {print $3}' "$dir/include/SDL_mixer.h")
+  mkdir -p "$prefix/lib/pkgconfig"
+  cat >"$prefix/lib/pkgconfig/SDL2_mixer.pc" <<PC
+prefix=$prefix
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+
+Name: SDL2_mixer
+Description: mixer library for Simple DirectMedia Layer (WAV only)
+Version: ${version:-2}
+Requires: sdl2
+Libs: -L\${libdir} -lSDL2_mixer
+Cflags: -I\${includedir}/SDL2
+PC
+}
+
+# One library: fetched, built, installed and its licence copied, unless an
+# earlier, interrupted run got that far already.
+build_package() {
+  local package=$1 name=$2 builder=$3 work=$4 dir
+  shift 4
+  if [ -f "$windows_prefix/.done-$package" ]; then
+    echo "  $package: already built"
+    return 0
+  fi
+  local started=$SECONDS
+  dir=$(fetch_source "$package" "$work")
+  "$builder" "$dir" "$windows_prefix" "$@"
+  copy_licence "$name" "$dir" "$windows_prefix"
+  [ "$package" != libsdl2-mixer ] || write_mixer_pc "$dir" "$windows_prefix"
+  touch "$windows_prefix/.done-$package"
+  echo "  $package: built in $((SECONDS - started)) s"
 }
 
 build_windows_deps() {
@@ -130,36 +171,21 @@ build_windows_deps() {
   echo "Windows libraries: building into $windows_prefix"
   as_root mkdir -p "$windows_cache"
   [ -w "$windows_cache" ] || as_root chown "$(id -u):$(id -g)" "$windows_cache"
-  rm -rf "$windows_prefix"
   mkdir -p "$windows_prefix"
   local work
   work=$(mktemp -d)
-  local started=$SECONDS dir
+  local started=$SECONDS
 
-  dir=$(fetch_source zlib "$work")
-  build_zlib "$dir" "$windows_prefix"
-  copy_licence zlib "$dir" "$windows_prefix"
+  build_package zlib zlib build_zlib "$work"
+  build_package libpng1.6 libpng build_autotools "$work" --disable-tools
+  build_package libsdl2 SDL2 build_autotools "$work"
+  build_package libsdl2-mixer SDL2_mixer build_cmake "$work" -DSDL2MIXER_VENDORED=OFF \
+    -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF \
+    -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
+    -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVPACK=OFF
+  build_package googletest googletest build_cmake "$work" -DBUILD_GMOCK=ON
 
-  dir=$(fetch_source libpng1.6 "$work")
-  build_autotools "$dir" "$windows_prefix" --disable-tools
-  copy_licence libpng "$dir" "$windows_prefix"
-
-  dir=$(fetch_source libsdl2 "$work")
-  build_autotools "$dir" "$windows_prefix"
-  copy_licence SDL2 "$dir" "$windows_prefix"
-
-  dir=$(fetch_source libsdl2-mixer "$work")
-  build_autotools "$dir" "$windows_prefix" --with-sdl-prefix="$windows_prefix" \
-    --enable-music-wave --disable-music-cmd --disable-music-mod --disable-music-midi \
-    --disable-music-ogg --disable-music-flac --disable-music-mp3 --disable-music-opus \
-    --disable-music-wavpack
-  copy_licence SDL2_mixer "$dir" "$windows_prefix"
-
-  dir=$(fetch_source googletest "$work")
-  build_googletest "$dir" "$windows_prefix"
-  copy_licence googletest "$dir" "$windows_prefix"
-
-  # The compiler's own runtime is linked in statically, so its terms ship too.
+  # The compiler's own run-time is linked in statically, so its terms ship too.
   cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$windows_prefix/licences/mingw-w64-runtime-copyright.txt"
   cp /usr/share/doc/gcc-mingw-w64-base/copyright "$windows_prefix/licences/gcc-runtime-copyright.txt"
 
