@@ -51,7 +51,8 @@ cross_build() {
   CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-$(command -v ccache || true)} \
     CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-$(command -v ccache || true)} \
     cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
-    -DGLIMDRA_WINDOWS_PREFIX="$windows_prefix" -DCMAKE_BUILD_TYPE=Release -DGLIMDRA_BENCH=OFF
+    -DGLIMDRA_WINDOWS_PREFIX="$windows_prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DGLIMDRA_BENCH=OFF -DGLIMDRA_WERROR=ON
   cmake --build "$build" -j"$(nproc)"
 }
 
