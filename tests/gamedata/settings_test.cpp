@@ -3,7 +3,9 @@
 #include "gamedata/settings.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -297,6 +299,7 @@ TEST_F(SettingsFileTest, UnwritableFolderKeepsTableInMemory) {
   EXPECT_EQ(fs::file_size("DATA"), 3u);
 }
 
+#ifndef _WIN32  // Windows has no file-size limit to stand in for a full disk.
 // A disk that fills up in the middle of the write: the file-size limit makes
 // every write past 100 bytes fail, as a full disk would.
 class FileSizeLimit {
@@ -339,6 +342,7 @@ TEST_F(SettingsFileTest, FailedWriteLeavesOldFileIntact) {
   EXPECT_EQ(Settings.WinnersTable[1].Score, 100000);
   EXPECT_TRUE(Sound.SoundOn);
 }
+#endif
 
 TEST_F(SettingsFileTest, FileNameIgnoresLetterCase) {
   fs::remove("DATA");

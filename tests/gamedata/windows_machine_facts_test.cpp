@@ -1,6 +1,8 @@
 // The machine facts of Windows, as the tag reads them when no other source
 // is installed.
 #ifdef _WIN32
+#include "platform/windows_machine_facts.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -9,7 +11,6 @@
 
 #include "gamedata/machine_facts.h"
 #include "gamedata/settings.h"
-#include "platform/windows_machine_facts.h"
 #include "support/test_support.h"
 
 namespace glimdra {
