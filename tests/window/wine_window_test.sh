@@ -7,7 +7,7 @@
 # Copies BUILD_DIR/glimdra.exe and its DATA (without a settings file) into a
 # fresh folder, starts it under Xvfb through WINE_RUNNER (scripts/wine-run.sh)
 # and checks: the window shows the title picture; the first key opens the
-# menu; Down and Return start "Crack Level"; the settings file appears in the
+# menu; Return starts a new game at level 1; the settings file appears in the
 # Wine user's application-data folder (%APPDATA%\glimdra\DATA\one.cfg) with
 # 636 bytes, and none beside the program; the close button on the drawn title
 # strip ends the program with status 0. Every wait polls with a generous
@@ -21,6 +21,7 @@ if [[ -z "$build" || ! -f "$build/glimdra.exe" || ! -x "$runner" ]]; then
   exit 1
 fi
 build="$(cd "$build" && pwd)"
+runner="$(cd "$(dirname "$runner")" && pwd)/$(basename "$runner")"
 for tool in xvfb-run xdotool import compare identify wine; do
   if ! command -v "$tool" >/dev/null; then
     echo "wine_window_test: SKIPPED: $tool is not installed" >&2
@@ -85,11 +86,12 @@ SDL_AUDIODRIVER=dummy "$runner" "$work/game/glimdra.exe" >"$work/game.log" 2>&1 
 pid=$!
 
 window=""
+# Also done when the program ended without a window.
 find_window() {
   window="$(xdotool search --onlyvisible --name '^Glimdra II$' 2>/dev/null | head -n 1)"
-  [[ -n "$window" ]]
+  [[ -n "$window" ]] || ! kill -0 "$pid" 2>/dev/null
 }
-if ! poll 120 find_window; then
+if ! poll 120 find_window || [[ -z "$window" ]]; then
   fail "the game's window appears"
   finish
 fi
@@ -134,17 +136,22 @@ else
   finish
 fi
 
-xdotool key --window "$window" Down
-highlight_moved() { shot now && [[ "$(differ menu now)" =~ ^[0-9]+$ ]] && (($(differ menu now) > 0)); }
-poll 10 highlight_moved || true
-cp "$work/now.png" "$work/menu2.png"
+# Return on the first item starts a new game at level 1.
 xdotool key --window "$window" Return
-# A level's picture has the whole maze: far from the menu's.
-if poll 30 changed_from menu2 20000; then
+# A level's picture has the whole maze, far from the menu's, and never
+# settles: its stars move every tick.
+level_shown() {
+  shot now || return 1
+  local n
+  n="$(differ menu now)"
+  [[ "$n" =~ ^[0-9]+$ ]] && ((n > 100000)) || return 1
+  shot settled && [[ "$(differ now settled)" =~ ^[0-9]+$ ]] && (($(differ now settled) > 0))
+}
+if poll 30 level_shown; then
   cp "$work/now.png" "$work/level.png"
-  pass "down and return start a level"
+  pass "return starts a level"
 else
-  fail "down and return start a level"
+  fail "return starts a level"
 fi
 
 cfg="$appdata/glimdra/DATA/one.cfg"
