@@ -87,8 +87,14 @@ trap finish EXIT
 timed "tools" install_windows_tools
 timed "libraries" build_windows_deps
 timed "Wine folder" make_wine_prefix
-# One Wine server for every generator and test program, instead of one each.
-WINEPREFIX=$GLIMDRA_WINEPREFIX wineserver -p
+# One Wine server for every generator and test program, instead of one each,
+# with Wine's own background services started here, away from the output
+# of any test: ctest would otherwise wait for them to close it.
+start_wine() {
+  WINEPREFIX=$GLIMDRA_WINEPREFIX wineserver -p
+  scripts/wine-run.sh wineboot </dev/null >/dev/null 2>&1
+}
+start_wine
 timed "cross build" cross_build
 if [ "${WINDOWS_TESTS:-1}" != 0 ]; then
   timed "tests under Wine" run_tests
