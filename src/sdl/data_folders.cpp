@@ -114,7 +114,15 @@ std::string OptionsFilePathFor(const char* configHome, const char* home) {
 }
 
 std::string OptionsFilePath() {
+#ifdef _WIN32
+  // Beside the settings, in %APPDATA%\glimdra.
+  char* pref = SDL_GetPrefPath("", "glimdra");
+  const std::string folder = pref ? pref : "";
+  SDL_free(pref);
+  return folder.empty() ? folder : folder + "glimdra.ini";
+#else
   return OptionsFilePathFor(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+#endif
 }
 
 }  // namespace glimdra::sdl
