@@ -2,9 +2,9 @@
 
 #include <fcntl.h>
 
-#include "platform/posix_calls.h"
-
 #include <cstdio>
+
+#include "platform/posix_calls.h"
 
 namespace glimdra {
 
