@@ -1,62 +1,69 @@
-// Feeds arbitrary bytes to the settings reader as DATA/one.cfg. The first
-// byte chooses whether the tag record of this machine is spliced in, so the
-// fuzzer also reaches the names and scores behind the tag test.
-#include <unistd.h>
-
+// Any bytes as an image of the settings file in memory, then the sort of a
+// new winner that follows every read (without its write-back: no input costs
+// a file).
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
 
-#include "gamedata/machine_facts.h"
+#include "fuzz_machine.h"
 #include "gamedata/settings.h"
-#include "scratch_folder.h"
+#include "sound/sound.h"
 
 namespace {
 
-void Fail() { std::abort(); }
-
-bool PrepareFolder() {
-  // Every run rewrites the file: the scratch folder is memory-backed.
-  glimdra::fuzzing::EnterScratchFolder();
-  std::filesystem::create_directory("DATA");
-  glimdra::MachineFacts facts;
-  facts.PageSize = 4096;
-  facts.Processors = 2;
-  facts.CurrentDirectory = "/fuzz";
-  glimdra::SetMachineFactsSource([facts] { return facts; });
+bool Prepare() {
+  glimdra::fuzzing::PretendFuzzMachine();
   return true;
+}
+
+int64_t StoredScore(const uint8_t* at) {
+  uint64_t bits = 0;
+  for (int k = 0; k < 8; ++k) bits |= static_cast<uint64_t>(at[k]) << (8 * k);
+  return static_cast<int64_t>(bits);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool ready = PrepareFolder();
+  using namespace glimdra;
+  static const bool ready = Prepare();
   (void)ready;
-  if (size == 0) return 0;
-  std::vector<uint8_t> file(data + 1, data + size);
-  const std::string tag = glimdra::BuildMachineTag();
-  if ((data[0] & 1) != 0 && file.size() >= 381 + 1 + tag.size()) {
-    file[381] = static_cast<uint8_t>(tag.size());
-    std::copy(tag.begin(), tag.end(), file.begin() + 382);
+  auto& table = Settings.WinnersTable;
+  const bool accepted = LoadSettingsImage(data, size);
+  if (accepted) {
+    // Names come back decoded and short; scores and the switch as stored.
+    if (size < static_cast<size_t>(SettingsFileSize) || Sound.SoundOn != (data[380] != 0)) std::abort();
+    for (int32_t i = 1; i <= WinnerEntries; ++i) {
+      if (table[i].Name.size() != data[(i - 1) * 30] || table[i].Name.size() > 15) std::abort();
+      for (const char ch : table[i].Name)
+        if (ch >= 'A' && ch <= 'Z') std::abort();
+      if (table[i].Score != StoredScore(data + 300 + (i - 1) * 8)) std::abort();
+    }
+  } else {
+    if (Sound.SoundOn) std::abort();
+    const auto read = table;
+    SetDefaultWinners();
+    for (int32_t i = 1; i <= WinnerEntries; ++i)
+      if (read[i].Name != table[i].Name || read[i].Score != table[i].Score) std::abort();
   }
-  {
-    std::ofstream out("DATA/one.cfg", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  std::array<int64_t, WinnerEntries> before{};
+  for (int32_t i = 1; i <= WinnerEntries; ++i) before[i - 1] = table[i].Score;
+  const std::string spare = table[WinnerEntries].Name;
+  const int32_t place = SortWinners();
+  // The table ends in order, with the same scores, and the spare entry keeps
+  // the last name typed.
+  if (place < 1 || place > WinnerEntries || Settings.LastWinnerName != spare ||
+      table[WinnerEntries].Name != spare)
+    std::abort();
+  std::array<int64_t, WinnerEntries> after{};
+  for (int32_t i = 1; i <= WinnerEntries; ++i) {
+    after[i - 1] = table[i].Score;
+    if (i < WinnerEntries && table[i].Score < table[i + 1].Score) std::abort();
   }
-  glimdra::ReadSettings();
-
-  // Whatever was read, the table is in order, names are short and the file
-  // written back has its fixed size.
-  const auto& table = glimdra::Settings.WinnersTable;
-  for (int32_t i = 1; i < glimdra::WinnerEntries; ++i) {
-    if (table[i].Score < table[i + 1].Score) Fail();
-  }
-  for (int32_t i = 1; i <= glimdra::WinnerEntries; ++i) {
-    if (table[i].Name.size() > 15) Fail();
-  }
-  if (std::filesystem::file_size("DATA/one.cfg") != static_cast<uintmax_t>(glimdra::SettingsFileSize)) Fail();
+  std::sort(before.begin(), before.end());
+  std::sort(after.begin(), after.end());
+  if (before != after) std::abort();
   return 0;
 }

@@ -1,86 +1,107 @@
 #!/bin/sh
-# run_fuzzers.sh BUILD_DIR SECONDS: runs every fuzz_* target built in
-# BUILD_DIR (configured with -DGLIMDRA_FUZZ=ON) for SECONDS seconds each,
-# starting from seed corpora made of the generated data files and the replay
-# scripts. Builds nothing. Prints each target's number of executions; exits
-# non-zero on any finding (a crash, leak, timeout or out-of-memory file, or a
-# fuzzer that exits non-zero).
+# run_fuzzers.sh BUILD_DIR SECONDS [TARGET...]: runs the fuzz targets built in
+# BUILD_DIR (configured with -DGLIMDRA_FUZZ=ON, built with --target
+# glimdra_fuzzers) for SECONDS seconds each, every one from its seed inputs,
+# with its dictionary and its longest input as registered in
+# fuzz/CMakeLists.txt. Without TARGETs it runs them all. Builds nothing.
+#
+# Prints a table: executions, executions per second of wall-clock time and
+# per second of processor time (the fair figure on a busy machine), coverage
+# (libFuzzer's `cov:`, the edges reached) and findings per target. Exits non-zero on any
+# finding (a crash, leak, timeout or out-of-memory input, or a fuzzer that
+# exits non-zero); the inputs found are kept in BUILD_DIR/fuzz-findings/.
+#
+#   FUZZ_RUNS=N          stop each target after N executions instead (SECONDS
+#                        is then only an upper bound)
+#   FUZZ_CORPUS_DIR=DIR  keep each target's corpus in DIR/TARGET across runs,
+#                        seeded when empty; by default corpora are thrown away
 set -u
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 BUILD_DIR SECONDS" >&2
+if [ $# -lt 2 ]; then
+  echo "usage: $0 BUILD_DIR SECONDS [TARGET...]" >&2
   exit 2
 fi
 build=$(cd "$1" && pwd) || exit 2
 seconds=$2
+shift 2
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-data="$build/DATA"
-if [ ! -d "$data" ]; then
-  echo "no $data: build the project in $build first" >&2
+if [ ! -d "$build/DATA" ] || [ ! -d "$build/fuzz-targets" ] || [ ! -x "$build/glimdra-fuzz-seeds" ]; then
+  echo "no fuzz build in $build: configure with -DGLIMDRA_FUZZ=ON and build glimdra_fuzzers" >&2
   exit 2
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/glimdra-fuzz-run-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# Seeds for one target: copies of the given files into its corpus folder.
-seed() {
-  target=$1
-  shift
-  mkdir -p "$work/corpus/$target"
-  for file in "$@"; do
-    [ -f "$file" ] && cp "$file" "$work/corpus/$target/"
-  done
-}
-
-seed fuzz_sheet_loader "$data"/*.cnz "$data"/*.bg
-seed fuzz_font_loader "$data"/*.cnz "$data"/*.bg
-seed fuzz_sound_bank "$data/one.sf"
-seed fuzz_replay_script "$source_dir"/tests/replays/*.replay
-seed fuzz_level_pack "$source_dir"/tests/replays/*.pack "$source_dir"/docs/example-pack/*.pack
-seed fuzz_recorded_run "$source_dir"/tests/runs/*.run
-seed fuzz_options_file "$source_dir"/tests/runs/*.ini
-
-# A settings file as the game writes it at start-up, from a fresh copy of the
-# data; the settings fuzzer reads its first byte as a switch (odd: splice in
-# the machine tag), so the seed starts with 1.
-mkdir -p "$work/corpus/fuzz_settings_reader" "$work/cfg"
-cp -R "$data" "$work/cfg/DATA"
-rm -f "$work/cfg/DATA/one.cfg"
-if [ -x "$build/glimdra-replay" ] && (cd "$work/cfg" && printf 'start\nquit\n' | "$build/glimdra-replay" >/dev/null) &&
-  [ -f "$work/cfg/DATA/one.cfg" ]; then
-  { printf '\001'; cat "$work/cfg/DATA/one.cfg"; } >"$work/corpus/fuzz_settings_reader/fresh.cfg"
-else
-  echo "warning: could not write a fresh one.cfg; the settings fuzzer starts empty" >&2
+if [ $# -eq 0 ]; then
+  # shellcheck disable=SC2046 # target names hold no spaces
+  set -- $(ls "$build/fuzz-targets")
 fi
 
+# Sets cpu_now to the processor seconds used by this script's finished
+# children so far (`times` runs in this shell, not in a subshell).
+children_cpu() {
+  times >"$work/times"
+  cpu_now=$(awk 'NR == 2 { split($1, u, "m"); split($2, s, "m"); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }' \
+    "$work/times")
+}
+
+printf '%-28s %-5s %8s %12s %9s %11s %7s %9s\n' target depth seconds executions exec/s exec/cpu-s cov findings
 failed=0
-found=0
-for fuzzer in "$build"/fuzz_*; do
-  [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
-  name=$(basename "$fuzzer")
-  found=$((found + 1))
-  mkdir -p "$work/corpus/$name" "$work/artifacts/$name"
+for name in "$@"; do
+  description="$build/fuzz-targets/$name"
+  fuzzer="$build/$name"
+  if [ ! -f "$description" ] || [ ! -x "$fuzzer" ]; then
+    echo "$name: not built in $build" >&2
+    failed=1
+    continue
+  fi
+  seeds=$(sed -n 's/^seeds=//p' "$description")
+  max_len=$(sed -n 's/^max_len=//p' "$description")
+  dict=$(sed -n 's/^dict=//p' "$description")
+  depth=$(sed -n 's/^depth=//p' "$description")
+
+  corpus="$work/corpus/$name"
+  [ -n "${FUZZ_CORPUS_DIR:-}" ] && corpus="$FUZZ_CORPUS_DIR/$name"
+  mkdir -p "$corpus" "$work/artifacts/$name"
+  if [ -z "$(ls -A "$corpus")" ]; then
+    "$build/glimdra-fuzz-seeds" "$seeds" "$max_len" "$build" "$source_dir" "$corpus" || failed=1
+  fi
+
+  limit="-max_total_time=$seconds"
+  [ -n "${FUZZ_RUNS:-}" ] && limit="-runs=$FUZZ_RUNS -max_total_time=$seconds"
   log="$work/$name.log"
   status=0
-  GLIMDRA_FUZZ_DATA="$data" "$fuzzer" -max_total_time="$seconds" -timeout=60 -print_final_stats=1 \
-    -artifact_prefix="$work/artifacts/$name/" "$work/corpus/$name" >"$log" 2>&1 || status=$?
+  started=$(date +%s.%N)
+  children_cpu
+  cpu_before=$cpu_now
+  # Each input allocates little: a quarantine of 16 MB instead of ASan's 256
+  # still catches a use after free within many runs and reuses memory before
+  # the kernel must hand out fresh pages; allocation stacks of 4 frames
+  # instead of 30 halve the cost of every allocation (a finding, run again by
+  # hand, shows them whole).
+  # shellcheck disable=SC2086 # $limit is two options
+  ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=4} GLIMDRA_FUZZ_DATA="$build/DATA" "$fuzzer" $limit -max_len="$max_len" ${dict:+-dict="$dict"} -timeout=20 \
+    -print_final_stats=1 -artifact_prefix="$work/artifacts/$name/" "$corpus" >"$log" 2>&1 || status=$?
+  ended=$(date +%s.%N)
+  children_cpu
+  cpu=$(awk "BEGIN { print $cpu_now - $cpu_before }")
+
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | sed 's/cov: //')
   findings=$(ls "$work/artifacts/$name" | wc -l)
-  echo "$name: ${runs:-?} executions in ${seconds} s, exit $status, findings $findings"
+  elapsed=$(awk "BEGIN { print $ended - $started }")
+  rate=$(awk "BEGIN { printf \"%.0f\", ${runs:-0} / $elapsed }")
+  cpu_rate=$(awk "BEGIN { if ($cpu > 0) printf \"%.0f\", ${runs:-0} / $cpu; else print \"?\" }")
+  printf '%-28s %-5s %8.0f %12s %9s %11s %7s %9s\n' "$name" "$depth" "$elapsed" "${runs:-?}" "$rate" "$cpu_rate" \
+    "${cov:-?}" "$findings"
   if [ "$status" -ne 0 ] || [ "$findings" -ne 0 ]; then
     failed=1
-    # Keep what was found beside the build, and show why.
     keep="$build/fuzz-findings/$name"
     mkdir -p "$keep"
     cp "$work/artifacts/$name"/* "$keep/" 2>/dev/null
-    echo "  findings kept in $keep; the fuzzer's report:" >&2
+    echo "  $name exited $status; findings kept in $keep; the fuzzer's report:" >&2
     grep -E -A 30 'ERROR|==[0-9]+==|deadly signal|Test unit written' "$log" | head -n 60 >&2
   fi
 done
-
-if [ "$found" -eq 0 ]; then
-  echo "no fuzz_* programs in $build (configure with -DGLIMDRA_FUZZ=ON)" >&2
-  exit 2
-fi
 exit "$failed"

@@ -3,15 +3,16 @@
 # tests, the replays, the real window under Xvfb, the soak and memory checks,
 # the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and each fuzzer for a bounded time.
+#   FUZZ_SECONDS=20 (per fuzz target, 11 targets: under 4 minutes of fuzzing after
+#   the fuzz build; 0 skips fuzzing)
 # Then the Windows build: cross-built, tested under Wine and packed.
-#   FUZZ_SECONDS=60 (per fuzz target; 0 skips fuzzing)
 #   WINDOWS=0 skips the Windows build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/dependencies.sh
-install_missing_packages
+install_missing_packages "${glimdra_play_packages[@]}" "${glimdra_test_packages[@]}"
 jobs=$(nproc)
-fuzz_seconds=${FUZZ_SECONDS:-60}
+fuzz_seconds=${FUZZ_SECONDS:-20}
 
 step() { printf '\n=== %s\n' "$*"; }
 
@@ -25,8 +26,12 @@ if grep -rlE '#include *[<"]SDL' src --include='*.cpp' --include='*.h' | grep -v
   exit 1
 fi
 
+step "a Release build, as players and packagers make it, without a warning"
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DGLIMDRA_WERROR=ON -DGLIMDRA_TESTS=OFF -DGLIMDRA_BENCH=OFF
+cmake --build build-release -j"$jobs" --target glimdra glimdra-replay glimdra-routefinder
+
 step "build and test"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLIMDRA_WERROR=ON -DGLIMDRA_TESTS=ON
 cmake --build build -j"$jobs"
 (cd build && ctest -j"$jobs" --output-on-failure)
 
@@ -36,16 +41,16 @@ if [ "${WINDOWS:-1}" != 0 ]; then
 fi
 
 step "build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGLIMDRA_BENCH=OFF
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGLIMDRA_WERROR=ON -DGLIMDRA_TESTS=ON -DGLIMDRA_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 GLIMDRA_SOAK_TICKS=${ASAN_SOAK_TICKS:-100000} \
   ctest -j"$jobs" --output-on-failure -LE 'memcheck|window')
 
 if [ "$fuzz_seconds" -gt 0 ]; then
   step "fuzzing, ${fuzz_seconds} s a target"
-  cmake -S . -B build-fuzz -DGLIMDRA_FUZZ=ON -DGLIMDRA_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S . -B build-fuzz -DGLIMDRA_FUZZ=ON -DGLIMDRA_WERROR=ON -DGLIMDRA_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-  cmake --build build-fuzz -j"$jobs"
+  cmake --build build-fuzz -j"$jobs" --target glimdra_fuzzers
   bash fuzz/run_fuzzers.sh build-fuzz "$fuzz_seconds"
 fi
 

@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, play and test, when
-# they are missing. Sourced by play.sh and check.sh.
+# Installs the Debian packages the game needs, when they are missing. Sourced
+# by play.sh, which needs only what builds and plays the game, and check.sh,
+# which needs the test tools besides.
 set -euo pipefail
 
-glimdra_packages=(
+# Building and playing.
+glimdra_play_packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libpng-dev
+)
+# Testing, benchmarking, fuzzing and the format check.
+glimdra_test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool x11-utils openbox imagemagick valgrind
+  xvfb xauth xdotool x11-utils x11-xkb-utils openbox imagemagick valgrind
 )
 
+# install_missing_packages PACKAGE...
 install_missing_packages() {
   local missing=()
-  for package in "${glimdra_packages[@]}"; do
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

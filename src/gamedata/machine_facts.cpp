@@ -53,7 +53,8 @@ MachineFacts ReadPosixMachineFacts() {
     facts.Machine = names.machine;
   }
   facts.PageSize = SystemCount(_SC_PAGESIZE);
-  facts.Processors = SystemCount(_SC_NPROCESSORS_ONLN);
+  facts.Processors = SystemCount(_SC_NPROCESSORS_CONF);
+  facts.ProcessorsOnline = SystemCount(_SC_NPROCESSORS_ONLN);
   std::array<char, 256> host{};
   if (gethostname(host.data(), host.size() - 1) == 0) {
     facts.HaveHostName = true;

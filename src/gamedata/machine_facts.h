@@ -7,11 +7,20 @@
 
 namespace glimdra {
 
+// A plain record, so that each platform fills it from its own queries (on
+// Windows: the system information, the computer name, the sizes of drive C:
+// and of the current drive).
 struct MachineFacts {
-  bool HaveSystem = false;  // the uname facts could be read
-  std::string SystemName, Release, Version, Machine;
+  bool HaveSystem = false;  // the system's name and kind could be read
+  std::string SystemName;   // "Linux"
+  std::string Machine;      // "x86_64"
+  // The kernel's release and version change with every update; the tag
+  // leaves them out. Release is kept for recognising files whose tag was
+  // made by the earlier rule, which included it.
+  std::string Release, Version;
   uint64_t PageSize = 0;
-  uint64_t Processors = 0;
+  uint64_t Processors = 0;        // configured, whether online or not
+  uint64_t ProcessorsOnline = 0;  // only the earlier rule used it
   bool HaveHostName = false;
   std::string HostName;
   int64_t RootSize = -1;     // total bytes of the file system of "/", -1 unknown

@@ -61,7 +61,7 @@ void SetDefaultWinners() {
   }
 }
 
-int32_t InsertWinner() {
+int32_t SortWinners() {
   auto& table = Settings.WinnersTable;
   Settings.LastWinnerName = table[WinnerEntries].Name;
   int32_t result = WinnerEntries;
@@ -77,8 +77,13 @@ int32_t InsertWinner() {
   }
   // Entry 10 keeps the name typed last, so the next name entry starts with it.
   table[WinnerEntries].Name = Settings.LastWinnerName;
-  WriteSettings();
   return result;
+}
+
+int32_t InsertWinner() {
+  const int32_t place = SortWinners();
+  WriteSettings();
+  return place;
 }
 
 }  // namespace glimdra

@@ -30,6 +30,12 @@ extern const char NameAlphabet[27];  // a fixed permutation of a..z
 std::string EncodeName(const std::string& name);
 std::string DecodeName(const std::string& stored);
 std::string BuildMachineTag();
+// The tag as the first versions of the game made it.
+std::string BuildPreviousMachineTag();
+// Whether a stored tag binds the file to this machine and folder: the tag of
+// today's rule, or of the earlier one, so that no table is lost by the change;
+// such a file gets today's tag when it is written back at start-up.
+bool IsThisMachinesTag(const std::string& stored);
 
 void ReadSettings();
 // The reading part of ReadSettings, for a file image already in memory:
@@ -43,6 +49,9 @@ void WriteSettings();
 // not of the game: resetting the modules leaves it as it is.
 void SetSettingsFileWritable(bool writable);
 int32_t InsertWinner();
+// InsertWinner without the write-back: sorts the table, gives entry 10 the
+// last name typed and returns the place the entry from place 10 moved to.
+int32_t SortWinners();
 void SetDefaultWinners();
 
 }  // namespace glimdra

@@ -99,7 +99,7 @@ bool LoadSettingsImage(const uint8_t* data, size_t size) {
     // The stored length may run past the record (up to 255); it then cannot
     // equal a tag of at most 250 characters anyway.
     const size_t tagLength = std::min<size_t>(tag[0], TagRecordSize - 1);
-    valid = tag[0] == tagLength && TakeText(tag, tagLength) == BuildMachineTag();
+    valid = tag[0] == tagLength && IsThisMachinesTag(TakeText(tag, tagLength));
   }
   if (!valid) {
     Sound.SoundOn = false;

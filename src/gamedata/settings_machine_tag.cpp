@@ -18,15 +18,64 @@ void AppendTagEncoded(std::string& tag, const std::string& text) {
   }
 }
 
-}  // namespace
+// A 64-bit digest (FNV-1a) that is the same on every platform and in every
+// build, so a table stays readable across versions of the game. Any byte
+// changed in the last place changes it, and a collision of two real folders
+// or machines is as likely as guessing a 64-bit number.
+uint64_t Digest(const std::string& text) {
+  uint64_t hash = 14695981039346656037ull;
+  for (unsigned char byte : text) {
+    hash ^= byte;
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
 
-std::string BuildMachineTag() {
-  const MachineFacts facts = CurrentMachineFacts();
+// Eight bytes, most significant first.
+std::string DigestBytes(const std::string& text) {
+  const uint64_t digest = Digest(text);
+  std::string bytes(8, '\0');
+  for (size_t i = 0; i < 8; ++i) bytes[i] = static_cast<char>(digest >> (56 - 8 * i));
+  return bytes;
+}
+
+// The facts that stay put while the game stays on one machine, one after
+// another with a separator no name can hold; a fact that could not be read is
+// a lone \1, distinct from an empty one.
+std::string StableMachineFacts(const MachineFacts& facts) {
+  const std::string unknown = "\1";
+  std::string text;
+  const auto add = [&text](const std::string& fact) {
+    text += fact;
+    text += '\0';
+  };
+  add(facts.HaveSystem ? facts.SystemName : unknown);
+  add(facts.HaveSystem ? facts.Machine : unknown);
+  add(facts.HaveHostName ? facts.HostName : unknown);
+  add(std::to_string(facts.PageSize));
+  add(std::to_string(facts.Processors));
+  add(std::to_string(facts.RootSize));
+  add(std::to_string(facts.CurrentSize));
+  return text;
+}
+
+// The tag is two digests: the folder's and the machine's. However long the
+// folder or the host name, both always count, and the tag is 32 letters, well
+// inside the file's 250.
+std::string TagOf(const MachineFacts& facts) {
   std::string tag;
-  AppendTagEncoded(tag, std::to_string(facts.PageSize) + std::to_string(facts.Processors));
-  // The kernel's version string is left out: it is long enough to push the
-  // folder out of the 250 letters, and the folder must stay in the tag so
-  // that a moved table falls back to the defaults.
+  AppendTagEncoded(tag, DigestBytes(facts.CurrentDirectory));
+  AppendTagEncoded(tag, DigestBytes(StableMachineFacts(facts)));
+  return tag;
+}
+
+// The rule of the first versions: the facts written out one after another and
+// cut to 250 letters. It counted the kernel's release and the processors
+// online, so a kernel update threw the table away, and a long host name could
+// push the folder out of the tag.
+std::string PreviousTagOf(const MachineFacts& facts) {
+  std::string tag;
+  AppendTagEncoded(tag, std::to_string(facts.PageSize) + std::to_string(facts.ProcessorsOnline));
   if (facts.HaveSystem) AppendTagEncoded(tag, facts.SystemName + facts.Release + facts.Machine);
   if (facts.HaveHostName) AppendTagEncoded(tag, facts.HostName);
   AppendTagEncoded(tag, std::to_string(facts.RootSize));
@@ -34,6 +83,17 @@ std::string BuildMachineTag() {
   AppendTagEncoded(tag, facts.CurrentDirectory);
   if (tag.size() > MaxTagLength) tag.resize(MaxTagLength);
   return tag;
+}
+
+}  // namespace
+
+std::string BuildMachineTag() { return TagOf(CurrentMachineFacts()); }
+
+std::string BuildPreviousMachineTag() { return PreviousTagOf(CurrentMachineFacts()); }
+
+bool IsThisMachinesTag(const std::string& stored) {
+  const MachineFacts facts = CurrentMachineFacts();
+  return stored == TagOf(facts) || stored == PreviousTagOf(facts);
 }
 
 }  // namespace glimdra

@@ -7,6 +7,11 @@ void LoadFont(TBitmapFont& font, const std::string& fileName) {
   font.Glyphs.Mode = ModeKeyed;
 }
 
+void LoadFontFromMemory(TBitmapFont& font, const uint8_t* data, size_t size) {
+  LoadCodedSheetFromMemory(font.Glyphs, data, size);
+  font.Glyphs.Mode = ModeKeyed;
+}
+
 void ReleaseFont(TBitmapFont& font) { ReleaseSheet(font.Glyphs); }
 
 int32_t GlyphFrame(const TBitmapFont& font, unsigned char ch) {

@@ -1,6 +1,7 @@
 // Bitmap fonts: one coded sheet of glyphs in a fixed order, and the box of
 // the last text written with it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,8 @@ struct TBitmapFont {
 };
 
 void LoadFont(TBitmapFont& font, const std::string& fileName);
+// The same from the bytes of a font file already in memory.
+void LoadFontFromMemory(TBitmapFont& font, const uint8_t* data, size_t size);
 void ReleaseFont(TBitmapFont& font);
 
 // The frame of character `ch`: A-Z and a-z 1..26, digits 27..36, space 37,

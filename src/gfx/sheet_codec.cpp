@@ -16,12 +16,7 @@ constexpr size_t InfoHeaderSize = 40;
 // The writer and every reader of coded files must agree on this byte.
 constexpr uint32_t ShuffleStart = 0x5A;
 
-uint32_t ReadU32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
-}
 uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-int32_t ReadI32(const uint8_t* p) { return static_cast<int32_t>(ReadU32(p)); }
 
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -54,37 +49,6 @@ void MapColoursOfRows(Surface& picture, const std::array<uint8_t, 256>& table) {
 }
 
 }  // namespace
-
-bool ReadBmp8(const uint8_t* data, size_t size, Surface& picture) {
-  if (data == nullptr || size < FileHeaderSize + InfoHeaderSize) return false;
-  if (data[0] != 'B' || data[1] != 'M') return false;
-  const uint64_t pixelOffset = ReadU32(data + 10);
-  const uint64_t infoSize = ReadU32(data + 14);
-  if (infoSize < InfoHeaderSize || FileHeaderSize + infoSize > size) return false;
-  const int32_t width = ReadI32(data + 18);
-  const int32_t height = ReadI32(data + 22);
-  const uint16_t planes = ReadU16(data + 26);
-  const uint16_t bitCount = ReadU16(data + 28);
-  const uint32_t compression = ReadU32(data + 30);
-  if (planes != 1 || bitCount != 8 || compression != 0) return false;
-  if (width <= 0 || height == 0) return false;
-  const bool topDown = height < 0;
-  const uint64_t rows = topDown ? static_cast<uint64_t>(-static_cast<int64_t>(height)) : height;
-  if (rows > INT32_MAX) return false;
-  const uint64_t stride = RowStride(static_cast<uint64_t>(width));
-  if (pixelOffset < FileHeaderSize + infoSize || pixelOffset > size) return false;
-  // The last row needs only its pixels, not its padding.
-  if (stride * (rows - 1) + static_cast<uint64_t>(width) > size - pixelOffset) return false;
-
-  Surface result(width, static_cast<int32_t>(rows));
-  for (uint64_t r = 0; r < rows; ++r) {
-    const uint8_t* from = data + pixelOffset + stride * r;
-    const uint64_t y = topDown ? r : rows - 1 - r;
-    std::copy(from, from + width, result.Row(static_cast<int32_t>(y)));
-  }
-  picture = std::move(result);
-  return true;
-}
 
 std::vector<uint8_t> WriteBmp8(const Surface& picture) {
   if (picture.Width <= 0 || picture.Height <= 0) return {};
@@ -202,6 +166,10 @@ bool WriteSheetFile(const std::string& path, const Surface& strip, const SheetTr
 
 // Shared with the loader, which undoes the shuffle the same way the writer
 // applies it.
-void UndoColourShuffle(Surface& picture) { MapColoursOfRows(picture, InverseOf(BuildShufflePermutation())); }
+void UndoColourShuffle(Surface& picture) {
+  // Built once: the permutation takes 255 passes to make.
+  static const std::array<uint8_t, 256> inverse = InverseOf(BuildShufflePermutation());
+  MapColoursOfRows(picture, inverse);
+}
 
 }  // namespace glimdra

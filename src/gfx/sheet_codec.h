@@ -19,8 +19,10 @@ struct SheetTrailer {
   int32_t OffsetY = 0;
 };
 
-// Reads an 8-bit uncompressed Windows BMP (bottom-up or top-down rows, padded
-// rows, palette skipped). False for anything else, never reading past size.
+// Reads an 8-bit Windows BMP: an info header (40 bytes or longer) or the
+// 12-byte core header, rows bottom-up or top-down, uncompressed (padded rows)
+// or RLE8; the palette is skipped. False for anything else and for damaged
+// compressed data, never reading or writing outside a buffer.
 bool ReadBmp8(const uint8_t* data, size_t size, Surface& picture);
 
 // Writes an 8-bit bottom-up BMP carrying the game palette.

@@ -67,6 +67,9 @@ MachineFacts ReadWindowsMachineFacts() {
   facts.Machine = ArchitectureName(system.wProcessorArchitecture);
   facts.PageSize = system.dwPageSize;
   facts.Processors = system.dwNumberOfProcessors;
+  // Only the earlier tag rule counted the online ones; Windows reports no
+  // offline processors here, so both are the same.
+  facts.ProcessorsOnline = system.dwNumberOfProcessors;
 
   wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
   DWORD nameLength = MAX_COMPUTERNAME_LENGTH + 1;

@@ -158,7 +158,7 @@ void RunEditorLoop(GameWindow& window, const std::string& path) {
         }
         break;
       case SDL_KEYDOWN: {
-        const int32_t key = VirtualKeyOf(event.key.keysym.sym);
+        const int32_t key = VirtualKeyOf(event.key.keysym.sym, event.key.keysym.scancode);
         if (key == 0) break;
         if (playing) {
           FormKeyDown(key);
@@ -168,7 +168,8 @@ void RunEditorLoop(GameWindow& window, const std::string& path) {
         break;
       }
       case SDL_KEYUP:
-        if (playing && VirtualKeyOf(event.key.keysym.sym) != 0) FormKeyUp(VirtualKeyOf(event.key.keysym.sym));
+        if (playing && VirtualKeyOf(event.key.keysym.sym, event.key.keysym.scancode) != 0)
+          FormKeyUp(VirtualKeyOf(event.key.keysym.sym, event.key.keysym.scancode));
         break;
       case SDL_TEXTINPUT:
         if (!playing) editor::HandleEditorText(session, event.text.text);

@@ -29,11 +29,11 @@ void EventRouter::Send(const std::vector<KeyChange>& changes) {
     ToGame(change.Down ? RunInputKind::KeyDown : RunInputKind::KeyUp, change.Key);
 }
 
-int32_t EventRouter::GameKeyOf(SDL_Keycode sym) const {
+int32_t EventRouter::GameKeyOf(const SDL_Keysym& keysym) const {
   // A name is typed with the keys' own letters.
   if (Game.GameState != gsEnterName)
-    if (const int32_t key = bindings_.StandInFor(sym)) return key;
-  return VirtualKeyOf(sym);
+    if (const int32_t key = bindings_.StandInFor(keysym.sym)) return key;
+  return VirtualKeyOf(keysym.sym, keysym.scancode);
 }
 
 void EventRouter::WindowShortcutTaken(WindowShortcut shortcut) {
@@ -60,7 +60,7 @@ void EventRouter::KeyPressed(const SDL_KeyboardEvent& key) {
       return;
     }
     const auto held = pressedAs_.find(sym);
-    const int32_t code = held != pressedAs_.end() ? held->second : GameKeyOf(sym);
+    const int32_t code = held != pressedAs_.end() ? held->second : GameKeyOf(key.keysym);
     pressedAs_[sym] = code;
     ToGame(RunInputKind::KeyDown, code);
     return;
@@ -83,7 +83,7 @@ void EventRouter::KeyReleased(const SDL_KeyboardEvent& key) {
   const SDL_Keycode sym = key.keysym.sym;
   if (shortcuts_.TakeRelease(sym)) return;
   const auto held = pressedAs_.find(sym);
-  const int32_t code = held != pressedAs_.end() ? held->second : GameKeyOf(sym);
+  const int32_t code = held != pressedAs_.end() ? held->second : GameKeyOf(key.keysym);
   if (held != pressedAs_.end()) pressedAs_.erase(held);
   ToGame(RunInputKind::KeyUp, code);
 }

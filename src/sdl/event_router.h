@@ -47,7 +47,7 @@ class EventRouter {
   void ControllerRemoved(SDL_JoystickID id);
   void Send(const std::vector<KeyChange>& changes);
   void ToGame(RunInputKind kind, int32_t a = 0, int32_t b = 0);
-  int32_t GameKeyOf(SDL_Keycode sym) const;
+  int32_t GameKeyOf(const SDL_Keysym& keysym) const;
   void WindowShortcutTaken(WindowShortcut shortcut);
 
   GameWindow& window_;

@@ -31,8 +31,16 @@ constexpr KeyPair NamedKeys[] = {
 
 }  // namespace
 
-int32_t VirtualKeyOf(SDL_Keycode sym) {
+int32_t VirtualKeyOf(SDL_Keycode sym, SDL_Scancode scancode) {
+  // SDL numbers the top row 1 to 9, then 0.
+  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return 49 + (scancode - SDL_SCANCODE_1);
+  if (scancode == SDL_SCANCODE_0) return 48;
   if (sym >= SDLK_a && sym <= SDLK_z) return 65 + (sym - SDLK_a);
+  // A character beyond ASCII on a letter key: a layout without Latin letters
+  // there. Keys SDL names itself carry the scancode mask and are not letters.
+  const bool characterKey = (sym & SDLK_SCANCODE_MASK) == 0;
+  if (characterKey && sym > 127 && scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+    return 65 + (scancode - SDL_SCANCODE_A);
   if (sym >= SDLK_0 && sym <= SDLK_9) return 48 + (sym - SDLK_0);
   if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return 97 + (sym - SDLK_KP_1);
   if (sym == SDLK_KP_0) return 96;

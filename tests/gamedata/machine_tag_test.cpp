@@ -1,9 +1,14 @@
-// The machine tag: its encoding, its optional pieces, its cap, and the POSIX
+// The machine tag: what it is made of and what it ignores, that it stays the
+// same from build to build, the earlier rule still recognised, and the POSIX
 // facts it is made from.
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
+#include <functional>
 
 #include "gamedata/machine_facts.h"
 #include "gamedata/settings.h"
@@ -16,73 +21,32 @@ class MachineTagTest : public ::testing::Test {
  protected:
   void SetUp() override { testing::ResetAllModules(); }
   void TearDown() override { testing::ResetAllModules(); }
-  static std::string TagOf(const MachineFacts& facts) {
+  static void UseFacts(const MachineFacts& facts) {
     SetMachineFactsSource([facts] { return facts; });
+  }
+  static std::string TagOf(const MachineFacts& facts) {
+    UseFacts(facts);
     return BuildMachineTag();
+  }
+  static std::string PreviousTagOf(const MachineFacts& facts) {
+    UseFacts(facts);
+    return BuildPreviousMachineTag();
   }
 };
 
 // Letter number n (from 1) of the name alphabet.
 char Letter(int n) { return NameAlphabet[n - 1]; }
 
-TEST_F(MachineTagTest, EachByteBecomesTwoLettersHighHalfFirst) {
-  MachineFacts facts;
-  facts.PageSize = 4;
-  facts.Processors = 1;
-  facts.RootSize = -1;
-  facts.CurrentSize = 0;
-  facts.CurrentDirectory = "/\xff";
-  // "41" "-1" "0" "/\xff": '4' = 0x34, '1' = 0x31, '-' = 0x2d, '0' = 0x30, '/' = 0x2f.
-  const std::string expected = {Letter(4),  Letter(5),  Letter(4),  Letter(2), Letter(3),
-                                Letter(14), Letter(4),  Letter(2),  Letter(4), Letter(1),
-                                Letter(3),  Letter(16), Letter(16), Letter(16)};
-  EXPECT_EQ(TagOf(facts), expected);
+// The tag letters of bytes given in hexadecimal: each hex digit d is letter
+// d + 1, so the letters follow the digits one for one.
+std::string LettersOfHex(const std::string& hex) {
+  std::string letters;
+  for (char c : hex) letters += Letter(1 + (c <= '9' ? c - '0' : c - 'a' + 10));
+  return letters;
 }
 
-TEST_F(MachineTagTest, SystemAndHostPiecesOnlyWhenKnown) {
-  MachineFacts facts;
-  facts.SystemName = "Li";
-  facts.HostName = "h";
-  const size_t bare = TagOf(facts).size();
-  facts.HaveSystem = true;
-  EXPECT_EQ(TagOf(facts).size(), bare + 4);
-  facts.HaveHostName = true;
-  EXPECT_EQ(TagOf(facts).size(), bare + 6);
-  const std::string tag = TagOf(facts);
-  // The host name comes after the system piece, before the sizes.
-  EXPECT_EQ(tag.substr(tag.size() - 10, 2), std::string({Letter(7), Letter(9)}));  // 'h' = 0x68
-}
-
-TEST_F(MachineTagTest, CutTo250LettersOfTheFirstSixteen) {
-  MachineFacts facts;
-  facts.CurrentDirectory = "/" + std::string(300, 'a');
-  const std::string tag = TagOf(facts);
-  EXPECT_EQ(tag.size(), 250u);
-  const std::string digits(NameAlphabet, 16);
-  EXPECT_EQ(tag.find_first_not_of(digits), std::string::npos);
-}
-
-#ifndef _WIN32
-TEST_F(MachineTagTest, PosixFactsDescribeThisMachineAndFolder) {
-  testing::TempFolder folder;
-  const MachineFacts facts = ReadPosixMachineFacts();
-  EXPECT_TRUE(facts.HaveSystem);
-  EXPECT_FALSE(facts.SystemName.empty());
-  EXPECT_EQ(facts.PageSize, static_cast<uint64_t>(sysconf(_SC_PAGESIZE)));
-  EXPECT_GE(facts.Processors, 1u);
-  EXPECT_GT(facts.RootSize, 0);
-  EXPECT_GT(facts.CurrentSize, 0);
-  EXPECT_EQ(std::filesystem::path(facts.CurrentDirectory), std::filesystem::current_path());
-  // With no source installed the tag is made from these facts.
-  SetMachineFactsSource({});
-  const std::string here = BuildMachineTag();
-  EXPECT_EQ(here, TagOf(facts));
-}
-#endif
-
-// A real system: a long kernel version string and a folder whose name only
-// differs late. The version must not push the folder out of the tag.
-TEST_F(MachineTagTest, FoldersDifferingLateStillGiveDifferentTags) {
+// A real workstation, as its kernel reports it.
+MachineFacts Workstation() {
   MachineFacts facts;
   facts.HaveSystem = true;
   facts.SystemName = "Linux";
@@ -93,17 +57,148 @@ TEST_F(MachineTagTest, FoldersDifferingLateStillGiveDifferentTags) {
   facts.HostName = "workstation";
   facts.PageSize = 4096;
   facts.Processors = 8;
+  facts.ProcessorsOnline = 8;
   facts.RootSize = 1056858439680;
   facts.CurrentSize = 1056858439680;
-  const std::string base = "/home/player/games/glimdra-ii/";
-  facts.CurrentDirectory = base + "a";
-  const std::string first = TagOf(facts);
-  facts.CurrentDirectory = base + "b";
-  const std::string second = TagOf(facts);
-  EXPECT_NE(first, second);
-  facts.Version = "#2 SMP PREEMPT_DYNAMIC Debian 6.1.123-1 (2025-01-02)";
-  EXPECT_EQ(TagOf(facts), second) << "a kernel update must not throw the table away";
+  facts.CurrentDirectory = "/home/player/games/glimdra-ii";
+  return facts;
 }
+
+// Every saved table depends on this value: a change of the rule, the
+// digest, the byte order or the encoding would reset every player's table.
+// The digests were worked out apart from the game's code (64-bit FNV-1a of
+// the folder, and of the stable facts each followed by a zero byte).
+TEST_F(MachineTagTest, TheTagOfAKnownMachineNeverChanges) {
+  EXPECT_EQ(TagOf(Workstation()), LettersOfHex("5fbd17bfc262f3c7"
+                                               "3c02c661a7c4f3fc"));
+}
+
+TEST_F(MachineTagTest, WhatChangesTheTagAndWhatDoesNot) {
+  struct Case {
+    const char* what;
+    std::function<void(MachineFacts&)> change;
+    bool keepsTable;
+  };
+  const std::string longFolder = "/srv/" + std::string(4000, 'g') + "/glimdra";
+  const Case cases[] = {
+      {"a kernel update (release and version)",
+       [](MachineFacts& f) {
+         f.Release = "6.1.0-31-amd64";
+         f.Version = "#1 SMP PREEMPT_DYNAMIC Debian 6.1.128-1 (2025-02-07)";
+       },
+       true},
+      {"a core taken offline", [](MachineFacts& f) { f.ProcessorsOnline = 7; }, true},
+      {"another host", [](MachineFacts& f) { f.HostName = "laptop"; }, false},
+      {"a host name differing in the last of 64 letters",
+       [](MachineFacts& f) { f.HostName = std::string(63, 'h') + "2"; }, false},
+      {"another folder", [](MachineFacts& f) { f.CurrentDirectory += "2"; }, false},
+      {"a folder differing only after 4000 letters",
+       [&longFolder](MachineFacts& f) { f.CurrentDirectory = longFolder + "2"; }, false},
+      {"a resized root", [](MachineFacts& f) { f.RootSize += 4096; }, false},
+      {"a resized current file system", [](MachineFacts& f) { f.CurrentSize -= 4096; }, false},
+      {"another page size", [](MachineFacts& f) { f.PageSize = 16384; }, false},
+      {"more processors", [](MachineFacts& f) { f.Processors = 16; }, false},
+      {"another machine type", [](MachineFacts& f) { f.Machine = "aarch64"; }, false},
+      {"another system", [](MachineFacts& f) { f.SystemName = "FreeBSD"; }, false},
+      {"a system that cannot be asked", [](MachineFacts& f) { f.HaveSystem = false; }, false},
+      {"a host name that cannot be asked", [](MachineFacts& f) { f.HaveHostName = false; }, false},
+  };
+  // The same cases on an ordinary machine and on one with a 64-letter host
+  // name and a long folder, where the earlier rule lost the folder.
+  MachineFacts longNames = Workstation();
+  longNames.HostName = std::string(64, 'h');
+  longNames.CurrentDirectory = longFolder;
+  for (const MachineFacts& base : {Workstation(), longNames}) {
+    const std::string before = TagOf(base);
+    for (const Case& c : cases) {
+      MachineFacts changed = base;
+      c.change(changed);
+      EXPECT_EQ(TagOf(changed) == before, c.keepsTable)
+          << c.what << ", host " << base.HostName.size() << " letters";
+    }
+  }
+}
+
+TEST_F(MachineTagTest, TheTagIsShortAndMadeOfTheFirstSixteenLetters) {
+  MachineFacts facts = Workstation();
+  facts.HostName = std::string(64, 'h');
+  facts.CurrentDirectory = "/" + std::string(4000, 'a');
+  const std::string tag = TagOf(facts);
+  EXPECT_EQ(tag.size(), 32u);
+  EXPECT_EQ(tag.find_first_not_of(std::string(NameAlphabet, 16)), std::string::npos);
+}
+
+// The earlier rule, still needed to recognise the files it wrote: each byte
+// of the facts became two letters, high half first, cut to 250 letters.
+TEST_F(MachineTagTest, PreviousRuleEncodesEachByteAsTwoLettersHighHalfFirst) {
+  MachineFacts facts;
+  facts.PageSize = 4;
+  facts.Processors = 3;  // configured processors were not part of it
+  facts.ProcessorsOnline = 1;
+  facts.RootSize = -1;
+  facts.CurrentSize = 0;
+  facts.CurrentDirectory = "/\xff";
+  // "41" "-1" "0" "/\xff": '4' = 0x34, '1' = 0x31, '-' = 0x2d, '0' = 0x30, '/' = 0x2f.
+  const std::string expected = {Letter(4),  Letter(5),  Letter(4),  Letter(2), Letter(3),
+                                Letter(14), Letter(4),  Letter(2),  Letter(4), Letter(1),
+                                Letter(3),  Letter(16), Letter(16), Letter(16)};
+  EXPECT_EQ(PreviousTagOf(facts), expected);
+  facts.CurrentDirectory = "/" + std::string(300, 'a');
+  EXPECT_EQ(PreviousTagOf(facts).size(), 250u);
+}
+
+TEST_F(MachineTagTest, PreviousRuleCountedReleaseAndHostBeforeTheSizes) {
+  MachineFacts facts;
+  facts.SystemName = "Li";
+  facts.Release = "6";
+  facts.HostName = "h";
+  const size_t bare = PreviousTagOf(facts).size();
+  facts.HaveSystem = true;
+  EXPECT_EQ(PreviousTagOf(facts).size(), bare + 6);
+  facts.HaveHostName = true;
+  const std::string tag = PreviousTagOf(facts);
+  EXPECT_EQ(tag.size(), bare + 8);
+  EXPECT_EQ(tag.substr(tag.size() - 10, 2), std::string({Letter(7), Letter(9)}));  // 'h' = 0x68
+}
+
+TEST_F(MachineTagTest, TagsOfBothRulesAreThisMachinesAndNoOthers) {
+  const MachineFacts here = Workstation();
+  const std::string current = TagOf(here);
+  const std::string previous = PreviousTagOf(here);
+  MachineFacts elsewhere = here;
+  elsewhere.HostName = "laptop";
+  const std::string foreign = TagOf(elsewhere);
+  const std::string foreignPrevious = PreviousTagOf(elsewhere);
+  UseFacts(here);
+  EXPECT_TRUE(IsThisMachinesTag(current));
+  EXPECT_TRUE(IsThisMachinesTag(previous));
+  EXPECT_FALSE(IsThisMachinesTag(foreign));
+  EXPECT_FALSE(IsThisMachinesTag(foreignPrevious));
+  EXPECT_FALSE(IsThisMachinesTag(current.substr(0, 31)));
+  EXPECT_FALSE(IsThisMachinesTag(""));
+}
+
+// Windows has its own facts, tested with its own reader.
+#ifndef _WIN32
+TEST_F(MachineTagTest, PosixFactsDescribeThisMachineAndFolder) {
+  testing::TempFolder folder;
+  const MachineFacts facts = ReadPosixMachineFacts();
+  EXPECT_TRUE(facts.HaveSystem);
+  EXPECT_FALSE(facts.SystemName.empty());
+  EXPECT_FALSE(facts.Machine.empty());
+  EXPECT_EQ(facts.PageSize, static_cast<uint64_t>(sysconf(_SC_PAGESIZE)));
+  EXPECT_EQ(facts.Processors, static_cast<uint64_t>(sysconf(_SC_NPROCESSORS_CONF)));
+  EXPECT_GE(facts.Processors, facts.ProcessorsOnline);
+  EXPECT_GE(facts.ProcessorsOnline, 1u);
+  EXPECT_GT(facts.RootSize, 0);
+  EXPECT_GT(facts.CurrentSize, 0);
+  EXPECT_EQ(std::filesystem::path(facts.CurrentDirectory), std::filesystem::current_path());
+  // With no source installed the tag is made from these facts.
+  SetMachineFactsSource({});
+  const std::string here = BuildMachineTag();
+  EXPECT_EQ(here, TagOf(facts));
+}
+#endif
 
 TEST_F(MachineTagTest, AnotherFolderGivesAnotherTag) {
   std::string first, second;

@@ -28,6 +28,7 @@ MachineFacts FactsOf(const std::string& host, const std::string& folder) {
   MachineFacts facts;
   facts.PageSize = 4096;
   facts.Processors = 2;
+  facts.ProcessorsOnline = 2;
   facts.HaveSystem = true;
   facts.SystemName = "Linux";
   facts.Release = "6.1";
@@ -138,9 +139,9 @@ TEST_F(SettingsFileTest, FileFromAnotherMachineOrFolderGivesDefaults) {
   MachineFacts resized = here;
   resized.RootSize += 4096;
   cases.push_back({"a resized root", resized});
-  MachineFacts otherSystem = here;
-  otherSystem.Release = "6.2";
-  cases.push_back({"another release", otherSystem});
+  MachineFacts otherMachine = here;
+  otherMachine.Machine = "aarch64";
+  cases.push_back({"another machine type", otherMachine});
 
   for (const Case& c : cases) {
     UseFacts(here);
@@ -155,6 +156,54 @@ TEST_F(SettingsFileTest, FileFromAnotherMachineOrFolderGivesDefaults) {
   WriteValidFile();
   Restart();
   EXPECT_TRUE(Sound.SoundOn);
+}
+
+TEST_F(SettingsFileTest, KernelUpdateAndOfflineCoreKeepTheTable) {
+  MachineFacts facts = FactsOf("bubbles", "/games/glimdra");
+  UseFacts(facts);
+  WriteValidFile();
+  facts.Release = "6.2";
+  facts.Version = "#2";
+  facts.ProcessorsOnline = 1;
+  UseFacts(facts);
+  Restart();
+  EXPECT_TRUE(Sound.SoundOn);
+  Restart();  // and the file written back at that start reads again
+  EXPECT_TRUE(Sound.SoundOn);
+}
+
+// A table saved by an earlier version of the game, whose tag followed the
+// earlier rule, is read and written back with today's tag.
+TEST_F(SettingsFileTest, FileTaggedByThePreviousRuleIsKeptAndRetagged) {
+  ReadSettings();
+  Settings.WinnersTable[10] = {"old friend", 95000};
+  InsertWinner();
+  std::vector<uint8_t> bytes = ReadBytes(FilePath());
+  const std::string previous = BuildPreviousMachineTag();
+  ASSERT_NE(previous, BuildMachineTag());
+  ASSERT_LE(previous.size(), 250u);
+  bytes[381] = static_cast<uint8_t>(previous.size());
+  std::copy(previous.begin(), previous.end(), bytes.begin() + 382);
+  folder_.WriteFile("DATA/one.cfg", bytes);
+
+  Restart();
+  EXPECT_EQ(Settings.WinnersTable[2].Name, "old friend");
+  EXPECT_EQ(Settings.WinnersTable[2].Score, 95000);
+  const std::vector<uint8_t> rewritten = ReadBytes(FilePath());
+  ASSERT_EQ(rewritten.size(), 636u);
+  const std::string tag = BuildMachineTag();
+  ASSERT_EQ(rewritten[381], tag.size());
+  EXPECT_EQ(std::string(rewritten.begin() + 382, rewritten.begin() + 382 + static_cast<long>(tag.size())),
+            tag);
+
+  // The earlier rule counted the kernel's release: after an update such a
+  // file no longer matches, as it would not have under the earlier version.
+  MachineFacts updated = FactsOf("bubbles", "/games/glimdra");
+  updated.Release = "6.2";
+  folder_.WriteFile("DATA/one.cfg", bytes);
+  UseFacts(updated);
+  Restart();
+  ExpectDefaults();
 }
 
 TEST_F(SettingsFileTest, DamagedFilesGiveDefaults) {

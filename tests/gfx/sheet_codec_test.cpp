@@ -69,7 +69,7 @@ TEST(Bmp8, ReadsTopDownRows) {
   EXPECT_EQ(back.Pixels, original.Pixels);
 }
 
-TEST(Bmp8, RefusesWhatIsNotAnUncompressed8BitPicture) {
+TEST(Bmp8, RefusesWhatIsNotAn8BitPicture) {
   const std::vector<uint8_t> good = WriteBmp8(Varied(7, 4));
   struct Case {
     const char* what;
@@ -80,7 +80,8 @@ TEST(Bmp8, RefusesWhatIsNotAnUncompressed8BitPicture) {
   const std::vector<Case> cases = {
       {"signature", 0, {'X', 'M'}, 0},
       {"4 bits per pixel", 28, {4, 0}, 0},
-      {"RLE compression", 30, {1, 0, 0, 0}, 0},
+      {"RLE4 compression", 30, {2, 0, 0, 0}, 0},
+      {"RLE8 with 4 bits per pixel", 28, {4, 0, 1, 0, 0, 0}, 0},
       {"two planes", 26, {2, 0}, 0},
       {"zero width", 18, {0, 0, 0, 0}, 0},
       {"negative width", 18, {0xff, 0xff, 0xff, 0xff}, 0},
@@ -88,7 +89,7 @@ TEST(Bmp8, RefusesWhatIsNotAnUncompressed8BitPicture) {
       {"most negative height", 22, {0, 0, 0, 0x80}, 0},
       {"huge width", 18, {0xff, 0xff, 0xff, 0x7f}, 0},
       {"pixels beyond the end", 10, {0xf0, 0xff, 0, 0}, 0},
-      {"short info header", 14, {12, 0, 0, 0}, 0},
+      {"a header of 16 bytes", 14, {16, 0, 0, 0}, 0},
       {"info header beyond the end", 14, {0xff, 0xff, 0xff, 0x0f}, 0},
       {"truncated pixels", 0, {}, good.size() - 2},  // the last row lacks one pixel
       {"truncated header", 0, {}, 30},

@@ -45,6 +45,13 @@ TEST(ReplayScriptTest, MalformedLinesStopTheRunNamingTheLine) {
   }
 }
 
+TEST(ReplayScriptTest, AMalformedFirstLineDoesNotStartTheGame) {
+  // Starting would play the title music and write the settings file.
+  const ScriptRun run = RunScript("key sideways 5\nstate\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+}
+
 TEST(ReplayScriptTest, SeedOnlyBeforeEverythingElse) {
   EXPECT_EQ(RunScript("seed 5\nseed 6\nstate\n").status, 0);
   EXPECT_EQ(RunScript("state\nseed 5\n").status, 1);

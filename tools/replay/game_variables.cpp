@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "game/game.h"
@@ -43,11 +44,15 @@ bool ParseBoolean(const std::string& text, bool& value) {
   return false;
 }
 
+// What a variable's value looks like in a script.
+enum class Form { ReadOnly, Integer, Boolean, Text };
+
 // One printable and settable variable.
 struct Variable {
   const char* name;
   std::function<std::string()> print;
   std::function<bool(const std::string&)> set;  // empty: read-only
+  Form form = Form::ReadOnly;
 };
 
 template <typename Int>
@@ -58,17 +63,18 @@ Variable Integer(const char* name, Int& target) {
             if (!ParseInteger(text, value)) return false;
             target = static_cast<Int>(value);
             return true;
-          }};
+          },
+          Form::Integer};
 }
 
 Variable Boolean(const char* name, bool& target) {
   return {name, [&target] { return std::string(target ? "true" : "false"); },
-          [&target](const std::string& text) { return ParseBoolean(text, target); }};
+          [&target](const std::string& text) { return ParseBoolean(text, target); }, Form::Boolean};
 }
 
 std::vector<Variable> Variables(int64_t tick, ReplayHost& host) {
   return {
-      {"tick", [tick] { return std::to_string(tick); }, {}},
+      {"tick", [tick] { return std::to_string(tick); }, {}, Form::ReadOnly},
       Boolean("Running", GlimdraForm.Running),
       Integer("GameState", Game.GameState),
       Boolean("Paused", Game.Paused),
@@ -82,7 +88,8 @@ std::vector<Variable> Variables(int64_t tick, ReplayHost& host) {
        [](const std::string& text) {
          Levels.LevelName = text;
          return true;
-       }},
+       },
+       Form::Text},
       Integer("FloorStyle", Levels.FloorStyle),
       Integer("TimeLimit", Levels.TimeLimit),
       Integer("LevelTicks", Levels.LevelTicks),
@@ -110,7 +117,8 @@ std::vector<Variable> Variables(int64_t tick, ReplayHost& host) {
          if (!ParseBoolean(text, screen)) return false;
          Game.DrawTarget = screen ? &GlimdraForm.Screen : &GlimdraForm.EFXScreen;
          return true;
-       }},
+       },
+       Form::Boolean},
       Boolean("Terminated", host.terminated),
       Boolean("Minimised", host.minimised),
       Integer("repaints", host.repaints),
@@ -125,7 +133,8 @@ std::vector<Variable> Variables(int64_t tick, ReplayHost& host) {
          }
          return list + "]";
        },
-       {}},
+       {},
+       Form::ReadOnly},
   };
 }
 
@@ -162,6 +171,28 @@ std::string StateLine(int64_t tick, const ReplayHost& host) {
     line += variable.print();
   }
   return line + "}";
+}
+
+bool CanSetVariable(const std::string& name, const std::string& value) {
+  // The names and forms never change; the table is made once.
+  static const std::vector<std::pair<std::string, Form>> forms = [] {
+    ReplayHost unused;
+    std::vector<std::pair<std::string, Form>> table;
+    for (const Variable& variable : Variables(0, unused)) table.emplace_back(variable.name, variable.form);
+    return table;
+  }();
+  for (const auto& [known, form] : forms) {
+    if (name != known) continue;
+    int64_t number = 0;
+    bool flag = false;
+    switch (form) {
+      case Form::ReadOnly: return false;
+      case Form::Integer: return ParseInteger(value, number);
+      case Form::Boolean: return ParseBoolean(value, flag);
+      case Form::Text: return true;
+    }
+  }
+  return false;
 }
 
 bool SetVariable(const std::string& name, const std::string& value, ReplayHost& host) {

@@ -15,6 +15,9 @@ std::string StateLine(int64_t tick, const ReplayHost& host);
 // for an unknown name or a value of the wrong form.
 bool SetVariable(const std::string& name, const std::string& value, ReplayHost& host);
 
+// Whether SetVariable would take this value, without setting anything.
+bool CanSetVariable(const std::string& name, const std::string& value);
+
 // A whole decimal number (sign allowed); false for anything else.
 bool ParseInteger(const std::string& text, int64_t& value);
 

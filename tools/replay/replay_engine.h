@@ -2,22 +2,35 @@
 // time, and prints what happens as JSON lines.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
+
+#include "replay_script.h"
 
 namespace glimdra::replay {
 
 enum class LineResult { Ok, Malformed, WriteFailed, Quit };
 
+// Brings the program's modules to their state after module initialisation.
+// The default reads the sound bank, the artwork and the settings file from
+// DATA/; a caller that plays many short games in one process may put back a
+// state it saved instead. It runs with the engine's audio device installed.
+using ModuleStartUp = std::function<void()>;
+
 class ReplayEngine {
  public:
-  explicit ReplayEngine(std::ostream& out);
+  explicit ReplayEngine(std::ostream& out, ModuleStartUp startUp = {});
   ~ReplayEngine();
   ReplayEngine(const ReplayEngine&) = delete;
   ReplayEngine& operator=(const ReplayEngine&) = delete;
 
   // Runs one script line. On Malformed or WriteFailed, `error` says why.
   LineResult RunLine(const std::string& line, std::string& error);
+
+  // Runs one command already read from a line (a `seed` after any other
+  // command, or a value the game refuses, is still Malformed).
+  LineResult RunCommand(const ScriptCommand& command, std::string& error);
 
   // Runs a whole script: 0 at its end, 1 for a malformed line (reported on
   // `err` with its line number), 2 when a file could not be written.

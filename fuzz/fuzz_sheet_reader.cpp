@@ -1,0 +1,27 @@
+// Any bytes read from memory as a coded and as a plain sheet file: the
+// loaders alone, nothing drawn.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "gfx/anim_bitmap.h"
+#include "sheet_checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace glimdra;
+  for (const bool coded : {true, false}) {
+    TAnimBitmap sheet;
+    if (coded)
+      LoadCodedSheetFromMemory(sheet, data, size);
+    else
+      LoadPlainSheetFromMemory(sheet, data, size);
+    fuzzing::CheckSheet(sheet, coded);
+    // A loaded sheet is never loaded over; a second load changes nothing.
+    const Surface* before = sheet.Picture.get();
+    LoadPlainSheetFromMemory(sheet, data, size);
+    if (sheet.Loaded && sheet.Picture.get() != before) std::abort();
+    ReleaseSheet(sheet);
+    if (sheet.Loaded || sheet.RunSkip) std::abort();
+  }
+  return 0;
+}
