@@ -68,8 +68,9 @@ package() {
   local stage="$build/package/$name"
   rm -rf "$build/package" "$build/$name.zip"
   mkdir -p "$stage/licences"
-  cp "$build/glimdra.exe" "$stage/"
-  x86_64-w64-mingw32-strip "$stage/glimdra.exe"
+  # The level checker sits beside the game, where the editor looks for it.
+  cp "$build/glimdra.exe" "$build/glimdra-levels.exe" "$stage/"
+  x86_64-w64-mingw32-strip "$stage/glimdra.exe" "$stage/glimdra-levels.exe"
   cp -r "$build/DATA" "$stage/DATA"
   find "$stage/DATA" -maxdepth 1 -iname 'one.cfg*' -delete  # a test run's own settings
   sed 's/$/\r/' docs/windows-player-readme.txt >"$stage/README.txt"

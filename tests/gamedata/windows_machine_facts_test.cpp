@@ -32,6 +32,7 @@ TEST_F(WindowsMachineFactsTest, DescribeThisMachineAndFolder) {
   EXPECT_EQ(facts.Machine, "x86_64");
   EXPECT_EQ(facts.PageSize, system.dwPageSize);
   EXPECT_EQ(facts.Processors, system.dwNumberOfProcessors);
+  EXPECT_EQ(facts.ProcessorsOnline, facts.Processors);
   const char* computer = std::getenv("COMPUTERNAME");
   ASSERT_NE(computer, nullptr);
   EXPECT_TRUE(facts.HaveHostName);

@@ -192,7 +192,8 @@ bool CanSetVariable(const std::string& name, const std::string& value) {
       case Form::Text: return true;
     }
   }
-  return false;
+  // As SetVariable: the starting settings a recorded run carries.
+  return IsRunSetting(name, value);
 }
 
 bool SetVariable(const std::string& name, const std::string& value, ReplayHost& host) {
