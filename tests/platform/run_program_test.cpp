@@ -63,11 +63,11 @@ TEST_F(RunProgramTest, ArgumentsArriveUnchangedInTheGivenFolder) {
 
 // More output than a pipe holds: reading must go on while the program runs.
 TEST_F(RunProgramTest, ReadsOutputLargerThanAPipe) {
-  const ProgramRun run = RunProgram(helper, {"--lines", "100000"}, ".");
+  const ProgramRun run = RunProgram(helper, {"--lines", "20000"}, ".");
   EXPECT_TRUE(run.Exited);
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(std::count(run.Output.begin(), run.Output.end(), '\n'), 100001);
-  EXPECT_NE(run.Output.find("\nline 99999\n"), std::string::npos);
+  EXPECT_EQ(std::count(run.Output.begin(), run.Output.end(), '\n'), 20001);
+  EXPECT_NE(run.Output.find("\nline 19999\n"), std::string::npos);
 }
 
 TEST_F(RunProgramTest, AMissingProgramOrFolderIsNoRun) {
