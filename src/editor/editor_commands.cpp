@@ -90,19 +90,19 @@ EditorRequest HandleEditorKey(EditorSession& session, int32_t key, bool ctrl, bo
         break;
       case vk::KeyP: request = EditorRequest::TestPlay; break;
       case KeyV: request = EditorRequest::Check; break;
-      case vk::Escape:
-        if (model.Dirty) {
-          session.Mode = EditorMode::AskingToLeave;
-        } else {
-          request = EditorRequest::Leave;
-        }
-        break;
+      case vk::Escape: request = HandleEditorClose(session); break;
       default: break;
     }
   }
   // A verdict belongs to the level as it was checked.
   if (session.Model.Current != level || session.Model.Dirty) session.Verdict.clear();
   return request;
+}
+
+EditorRequest HandleEditorClose(EditorSession& session) {
+  if (!session.Model.Dirty) return EditorRequest::Leave;
+  session.Mode = EditorMode::AskingToLeave;
+  return EditorRequest::None;
 }
 
 void HandleEditorText(EditorSession& session, const std::string& text) {

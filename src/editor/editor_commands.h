@@ -28,6 +28,9 @@ struct EditorSession {
 // level, Ctrl+Backspace removes it, Ctrl+Z undoes, Ctrl+S saves; P plays the
 // level, V asks the checker, Escape leaves (asking first when unsaved).
 EditorRequest HandleEditorKey(EditorSession& session, int32_t virtualKey, bool ctrl, bool shift);
+// The window asked to close (Escape, the drawn close button, the window
+// manager): Leave at once when nothing is unsaved, else the editor asks.
+EditorRequest HandleEditorClose(EditorSession& session);
 // Text typed while naming a level.
 void HandleEditorText(EditorSession& session, const std::string& text);
 // A left click at picture pixel (x, y): a maze cell moves the cursor there

@@ -13,6 +13,7 @@
 
 #include "editor/editor_commands.h"
 #include "editor/editor_view.h"
+#include "event_router.h"
 #include "game/game.h"
 #include "game/menu.h"
 #include "game_window.h"
@@ -35,9 +36,14 @@ constexpr const char* CheckSeconds = "10";
 // The checker runs as its own program (it drives a whole game of its own)
 // in an empty folder, on a pack holding just this level.
 std::string CheckLevelWithTool(const LevelText& level) {
+  // Built or installed, the tool sits beside the game.
   char* base = SDL_GetBasePath();
   const std::string tool = std::string(base ? base : "./") + ProgramFileName("glimdra-levels");
   SDL_free(base);
+  if (!IsProgramFile(tool)) {
+    std::fprintf(stderr, "glimdra: no checker at '%s'\n", tool.c_str());
+    return "The checker glimdra-levels is not installed beside the game";
+  }
   std::error_code error;
   const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
   std::string pattern = (error ? std::filesystem::path(".") : temp).string() + "/glimdra-check-XXXXXX";
@@ -112,7 +118,7 @@ std::string AbsolutePath(const std::string& path) {
   return absolute;
 }
 
-void RunEditorLoop(GameWindow& window, const std::string& path) {
+void RunEditorLoop(GameWindow& window, EventRouter& router, const std::string& path) {
   editor::EditorSession session;
   editor::OpenPack(session.Model, path);
   bool playing = false;
@@ -130,20 +136,21 @@ void RunEditorLoop(GameWindow& window, const std::string& path) {
       default: break;
     }
   };
+  // Unsaved changes are never lost to a closed window, whichever way it was
+  // closed: a test play ends and the editor asks.
+  auto close = [&] {
+    if (editor::HandleEditorClose(session) == editor::EditorRequest::Leave) {
+      window.RequestQuit();
+    } else if (playing) {
+      EndTestPlay();
+      playing = false;
+    }
+  };
   auto handle = [&](const SDL_Event& event) {
+    if (router.TakeWindowShortcut(event)) return;
     int32_t x = 0, y = 0;
     switch (event.type) {
-      case SDL_QUIT:
-        if (!session.Model.Dirty) {
-          window.RequestQuit();
-        } else {
-          // Unsaved changes are never lost to a closed window: the test play
-          // ends and the editor asks.
-          if (playing) EndTestPlay();
-          playing = false;
-          session.Mode = editor::EditorMode::AskingToLeave;
-        }
-        break;
+      case SDL_QUIT: close(); break;
       case SDL_KEYDOWN: {
         const int32_t key = VirtualKeyOf(event.key.keysym.sym, event.key.keysym.scancode);
         if (key == 0) break;
@@ -166,8 +173,26 @@ void RunEditorLoop(GameWindow& window, const std::string& path) {
         if (!playing) editor::HandleEditorPointer(session, x, y);
         break;
       case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
         window.ToPicture(event.button.x, event.button.y, x, y);
-        if (!playing && event.button.button == SDL_BUTTON_LEFT) editor::HandleEditorClick(session, x, y);
+        // The title strip is the window's, in the editor as in the game;
+        // a press in the drag band reaches here only in full screen.
+        if (StripButtonPress(x, y) || StripRegionAt(x, y) == StripRegion::DragBand) break;
+        if (!playing) editor::HandleEditorClick(session, x, y);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        switch (StripButtonRelease()) {
+          case StripRegion::MinimiseButton: window.Minimise(); break;
+          case StripRegion::CloseButton: close(); break;
+          default: break;
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        // While editing, every event redraws; a test play shows its last picture.
+        if (playing && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+          window.Repaint();
         break;
       default: break;
     }

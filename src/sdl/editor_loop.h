@@ -5,11 +5,13 @@
 
 namespace glimdra::sdl {
 
+class EventRouter;
 class GameWindow;
 
 // Edits the pack in `path` (absolute) until the player leaves. The pack has
 // been opened and put in use by the caller; the game's modules are running.
-void RunEditorLoop(GameWindow& window, const std::string& path);
+// The router carries out the window's own shortcuts, as in the game.
+void RunEditorLoop(GameWindow& window, EventRouter& router, const std::string& path);
 
 // Opens the pack for editing and puts its levels and its Best Players file
 // in use; false (with the reason on stderr) when it exists but does not load.

@@ -51,21 +51,12 @@ void EventRouter::WindowShortcutTaken(WindowShortcut shortcut) {
     OnWindowOptionChanged("fullscreen", window_.FullScreen() ? "true" : "false");
 }
 
-void EventRouter::KeyPressed(const SDL_KeyboardEvent& key) {
-  const SDL_Keycode sym = key.keysym.sym;
-  const WindowShortcut shortcut = shortcuts_.Press(sym, key.keysym.mod);
-  if (shortcut == WindowShortcut::None) {
-    if (playback_) {
-      if (sym == SDLK_ESCAPE) window_.RequestQuit();
-      return;
-    }
-    const auto held = pressedAs_.find(sym);
-    const int32_t code = held != pressedAs_.end() ? held->second : GameKeyOf(key.keysym);
-    pressedAs_[sym] = code;
-    ToGame(RunInputKind::KeyDown, code);
-    return;
-  }
-  if (key.repeat) return;
+bool EventRouter::TakeWindowShortcut(const SDL_Event& event) {
+  if (event.type == SDL_KEYUP) return shortcuts_.TakeRelease(event.key.keysym.sym);
+  if (event.type != SDL_KEYDOWN) return false;
+  const WindowShortcut shortcut = shortcuts_.Press(event.key.keysym.sym, event.key.keysym.mod);
+  if (shortcut == WindowShortcut::None) return false;
+  if (event.key.repeat) return true;
   switch (shortcut) {
     case WindowShortcut::ToggleFullScreen:
     case WindowShortcut::ScaleUp:
@@ -77,11 +68,23 @@ void EventRouter::KeyPressed(const SDL_KeyboardEvent& key) {
     }
     case WindowShortcut::None: break;
   }
+  return true;
+}
+
+void EventRouter::KeyPressed(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode sym = key.keysym.sym;
+  if (playback_) {
+    if (sym == SDLK_ESCAPE) window_.RequestQuit();
+    return;
+  }
+  const auto held = pressedAs_.find(sym);
+  const int32_t code = held != pressedAs_.end() ? held->second : GameKeyOf(key.keysym);
+  pressedAs_[sym] = code;
+  ToGame(RunInputKind::KeyDown, code);
 }
 
 void EventRouter::KeyReleased(const SDL_KeyboardEvent& key) {
   const SDL_Keycode sym = key.keysym.sym;
-  if (shortcuts_.TakeRelease(sym)) return;
   const auto held = pressedAs_.find(sym);
   const int32_t code = held != pressedAs_.end() ? held->second : GameKeyOf(key.keysym);
   if (held != pressedAs_.end()) pressedAs_.erase(held);
@@ -128,8 +131,12 @@ void EventRouter::ControllerRemoved(SDL_JoystickID id) {
 void EventRouter::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: window_.RequestQuit(); break;
-    case SDL_KEYDOWN: KeyPressed(event.key); break;
-    case SDL_KEYUP: KeyReleased(event.key); break;
+    case SDL_KEYDOWN:
+      if (!TakeWindowShortcut(event)) KeyPressed(event.key);
+      break;
+    case SDL_KEYUP:
+      if (!TakeWindowShortcut(event)) KeyReleased(event.key);
+      break;
     case SDL_MOUSEBUTTONDOWN: MousePressed(event.button.x, event.button.y); break;
     case SDL_MOUSEBUTTONUP: MouseReleased(event.button.x, event.button.y); break;
     case SDL_MOUSEMOTION: {

@@ -26,6 +26,10 @@ class EventRouter {
   EventRouter& operator=(const EventRouter&) = delete;
 
   void Handle(const SDL_Event& event);
+  // Carries out a window shortcut (full screen, scale, screenshot), its
+  // release included; true when the event was one, so that a window with
+  // its own key handling (the editor) never sees it.
+  bool TakeWindowShortcut(const SDL_Event& event);
 
   // The player's extra keys.
   void SetKeyBindings(const KeyBindings& bindings) { bindings_ = bindings; }

@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
   if (editPath.empty()) {
     glimdra::sdl::RunMessageLoop(window, router);
   } else {
-    glimdra::sdl::RunEditorLoop(window, editPath);
+    glimdra::sdl::RunEditorLoop(window, router, editPath);
   }
 
   if (record) {

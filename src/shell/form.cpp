@@ -55,6 +55,23 @@ HitTestResult FormHitTest(int32_t dx, int32_t dy) {
   return StripRegionAt(dx, dy) == StripRegion::DragBand ? HitTestResult::Caption : HitTestResult::Client;
 }
 
+bool StripButtonPress(int32_t x, int32_t y) {
+  switch (StripRegionAt(x, y)) {
+    case StripRegion::CloseButton: GlimdraForm.CloseArmed = true; return true;
+    case StripRegion::MinimiseButton: GlimdraForm.MinimiseArmed = true; return true;
+    default: return false;
+  }
+}
+
+StripRegion StripButtonRelease() {
+  const StripRegion armed = GlimdraForm.MinimiseArmed ? StripRegion::MinimiseButton
+                            : GlimdraForm.CloseArmed  ? StripRegion::CloseButton
+                                                      : StripRegion::None;
+  GlimdraForm.MinimiseArmed = false;
+  GlimdraForm.CloseArmed = false;
+  return armed;
+}
+
 void InitialiseModules() {
   InitSoundUnit();
   LoadGameGraphics();
@@ -95,11 +112,7 @@ void FormKeyUp(int32_t key) {
 }
 
 void ScreenMouseDown(int32_t x, int32_t y) {
-  switch (StripRegionAt(x, y)) {
-    case StripRegion::CloseButton: GlimdraForm.CloseArmed = true; return;
-    case StripRegion::MinimiseButton: GlimdraForm.MinimiseArmed = true; return;
-    default: break;
-  }
+  if (StripButtonPress(x, y)) return;
   if (!GlimdraForm.Running)
     StartTransition();
   else
@@ -112,14 +125,10 @@ void ScreenMouseMove(int32_t x, int32_t y) {
 }
 
 void ScreenMouseUp(int32_t, int32_t) {
-  if (GlimdraForm.MinimiseArmed) {
-    GlimdraForm.MinimiseArmed = false;
-    Host().Minimise();
-  } else if (GlimdraForm.CloseArmed) {
-    GlimdraForm.CloseArmed = false;
-    Host().Terminate();
-  } else {
-    MouseRelease();
+  switch (StripButtonRelease()) {
+    case StripRegion::MinimiseButton: Host().Minimise(); break;
+    case StripRegion::CloseButton: Host().Terminate(); break;
+    default: MouseRelease(); break;
   }
 }
 

@@ -36,6 +36,12 @@ enum class HitTestResult { Client = 1, Caption = 2 };
 // dx, dy: the point relative to the window's top-left corner.
 HitTestResult FormHitTest(int32_t dx, int32_t dy);
 
+// The drawn minimise and close buttons, for every window that shows the
+// strip: a press on one arms it (true: the press was the button's), and the
+// release, wherever it happens, gives the armed button once and disarms it.
+bool StripButtonPress(int32_t x, int32_t y);
+StripRegion StripButtonRelease();
+
 // Module initialisation in the program's order: the sound bank, the artwork
 // and the settings file, the dissolve order.
 void InitialiseModules();

@@ -71,5 +71,15 @@ TEST_F(EditorCommandsTest, KeysAndClicksEditAndLeavingWithUnsavedChangesAsksFirs
   EXPECT_EQ(Key(vk::Escape), EditorRequest::Leave);  // nothing unsaved: at once
 }
 
+TEST_F(EditorCommandsTest, ClosingTheWindowAsksOnlyWhenSomethingIsUnsaved) {
+  EXPECT_EQ(HandleEditorClose(session_), EditorRequest::Leave);
+  Key('Y');
+  Key('N');  // closing while a name is typed still asks
+  EXPECT_EQ(HandleEditorClose(session_), EditorRequest::None);
+  EXPECT_EQ(session_.Mode, EditorMode::AskingToLeave);
+  EXPECT_EQ(Key('Q'), EditorRequest::Leave);
+  EXPECT_TRUE(session_.Model.Dirty) << "Q leaves without saving";
+}
+
 }  // namespace
 }  // namespace glimdra::editor

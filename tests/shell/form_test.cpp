@@ -111,6 +111,25 @@ TEST_F(FormTest, ButtonsActOnReleaseWhereverItHappens) {
   EXPECT_FALSE(GlimdraForm.MinimiseArmed);
 }
 
+TEST_F(FormTest, StripButtonsArmOnPressAndFireOnceOnRelease) {
+  struct Case {
+    int32_t x, y;
+    bool taken;
+    StripRegion fired;
+  };
+  const Case cases[] = {
+      {625, 5, true, StripRegion::CloseButton},
+      {600, 20, true, StripRegion::MinimiseButton},
+      {500, 5, false, StripRegion::None},   // the drag band is the window system's
+      {625, 28, false, StripRegion::None},  // below the strip
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StripButtonPress(c.x, c.y), c.taken) << c.x << "," << c.y;
+    EXPECT_EQ(StripButtonRelease(), c.fired) << c.x << "," << c.y;
+    EXPECT_EQ(StripButtonRelease(), StripRegion::None) << "a second release fires nothing";
+  }
+}
+
 TEST_F(FormTest, MouseMovesAreRemembered) {
   ScreenMouseMove(123, 45);
   EXPECT_EQ(Game.MouseX, 123);

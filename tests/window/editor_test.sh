@@ -2,7 +2,9 @@
 # The level editor in the real window: a new pack is made with keys and the
 # mouse, saved with Ctrl+S, test-played from the editor (which comes back
 # when the level is won), proven winnable by glimdra-levels and played
-# through the replay tool to the end of its game.
+# through the replay tool to the end of its game. The window's own keys
+# (F12, Alt+Enter) and drawn title strip work in the editor as in the game,
+# and the checker key says so when glimdra-levels is not beside the game.
 #
 #   tests/window/editor_test.sh BUILD_DIR
 #
@@ -111,5 +113,81 @@ if grep -q '"GameState":2,.*"LevelNo":2,"LevelName":"New level"' "$work/replay.t
   pass "the saved level plays to the end of the game"
 else
   fail "the saved level plays to the end of the game: $(tail -n 1 "$work/replay.txt")"
+fi
+
+# A second session, from a copy of the game with no glimdra-levels beside it.
+lonely="$work/lonely"
+mkdir -p "$lonely" "$work/shots"
+cp "$build/glimdra" "$lonely/glimdra"
+cp "$pack" "$work/saved.pack"
+XDG_PICTURES_DIR="$work/shots" XDG_CONFIG_HOME="$work/xdg-config" SDL_AUDIODRIVER=dummy \
+  "$lonely/glimdra" --edit "$pack" >"$work/editor2.log" 2>&1 &
+pid=$!
+if ! wait_until window_of "$pid"; then
+  fail "the second editor window appears"
+  cat "$work/editor2.log" >&2
+  exit 1
+fi
+has_line() { grep -q -- "$2" "$1" 2>/dev/null; }
+width_is() { [[ "$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')" == "$1" ]]; }
+shots() { find "$work/shots" -name '*.png' | wc -l; }
+shot_saved() { (($(shots) > 0)); }
+xdotool mousemove --window "$window" $(at 200 20)
+xdotool key --window "$window" F12
+if wait_until shot_saved; then pass "F12 saves a screenshot of the editor"; else fail "F12 saves a screenshot of the editor"; fi
+xdotool key --window "$window" v
+if wait_until has_line "$work/editor2.log" "no checker at '$lonely/glimdra-levels'"; then
+  pass "V without glimdra-levels beside the game says so"
+else
+  fail "V without glimdra-levels beside the game: $(cat "$work/editor2.log")"
+fi
+# Full screen itself needs a window manager (the game's own test has one);
+# here the shortcut must reach the window, which remembers each change.
+options="$work/xdg-config/glimdra/glimdra.ini"
+xdotool key --window "$window" alt+Return
+if wait_until has_line "$options" '^fullscreen = true$'; then
+  xdotool key --window "$window" alt+Return
+  if wait_until has_line "$options" '^fullscreen = false$'; then
+    pass "Alt+Enter switches the editor to full screen and back"
+  else
+    fail "the second Alt+Enter leaves full screen: $(cat "$options")"
+  fi
+else
+  fail "Alt+Enter switches the editor to full screen: $(cat "$options" 2>&1)"
+fi
+
+# A change (Y, the floor style), then the drawn close button: the editor
+# asks (the picture changes, the program stays); Q leaves without saving.
+still_running() { kill -0 "$pid" 2>/dev/null; }
+# A program that has gone has no picture: the wait stops at once.
+picture_changed_from() {
+  still_running || return 0
+  import -window "$window" "$work/now_whole.png" 2>/dev/null || return 1
+  local changed
+  changed="$(compare -metric AE "$work/$1.png" "$work/now_whole.png" null: 2>&1 | cut -d' ' -f1)"
+  [[ "$changed" =~ ^[0-9]+$ ]] && ((changed > 0))
+}
+import -window "$window" "$work/unchanged.png"
+xdotool key --window "$window" y
+wait_until picture_changed_from unchanged || fail "Y changes the floor style"
+xdotool mousemove --window "$window" $(at 625 12)
+import -window "$window" "$work/changed.png"
+xdotool mousedown --window "$window" 1 mouseup --window "$window" 1
+if wait_until picture_changed_from changed && still_running; then
+  pass "the drawn close button with unsaved changes asks first"
+else
+  fail "the drawn close button with unsaved changes asks first"
+fi
+xdotool key --window "$window" q
+if wait_until bash -c "! kill -0 $pid 2>/dev/null"; then
+  wait "$pid"
+  status=$?
+  if ((status == 0)) && cmp -s "$pack" "$work/saved.pack"; then
+    pass "Q then leaves the pack as it was saved"
+  else
+    fail "Q then leaves (status $status, pack changed: $(! cmp -s "$pack" "$work/saved.pack" && echo yes))"
+  fi
+else
+  fail "Q after the close button leaves"
 fi
 exit $failed

@@ -37,7 +37,7 @@ fail() {
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
-for file in bin/glimdra share/glimdra/DATA/one.sf share/applications/glimdra.desktop \
+for file in bin/glimdra bin/glimdra-levels share/glimdra/DATA/one.sf share/applications/glimdra.desktop \
   share/metainfo/io.github.glimdra.Glimdra.metainfo.xml share/man/man6/glimdra.6; do
   [[ -e "$prefix/$file" ]] || fail "the install has no $file"
 done
@@ -54,6 +54,12 @@ fi
 elsewhere="$work/elsewhere"
 mkdir -p "$elsewhere" "$work/xdg-data" "$work/xdg-config"
 cd "$elsewhere"
+
+# The installed level tool runs from anywhere: the built-in levels as a pack.
+"$prefix/bin/glimdra-levels" export "$work/built-in.pack" >"$work/levels.log" 2>&1 ||
+  fail "the installed glimdra-levels export failed: $(cat "$work/levels.log")"
+head -n 1 "$work/built-in.pack" | grep -q '^# Glimdra II level pack, 9 levels\.$' ||
+  fail "the installed glimdra-levels exported no pack of the nine levels"
 XDG_DATA_HOME="$work/xdg-data" XDG_CONFIG_HOME="$work/xdg-config" XDG_PICTURES_DIR="$work/shots" \
   SDL_AUDIODRIVER=dummy "$prefix/bin/glimdra" >"$work/out.log" 2>&1 &
 pid=$!

@@ -192,7 +192,7 @@ bool CanSetVariable(const std::string& name, const std::string& value) {
       case Form::Text: return true;
     }
   }
-  // As SetVariable: the starting settings a recorded run carries.
+  // The starting settings a recorded run carries, which SetVariable takes too.
   return IsRunSetting(name, value);
 }
 
