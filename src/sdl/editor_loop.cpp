@@ -111,11 +111,11 @@ bool UseEditedPack(const std::string& path) {
 }
 
 std::string AbsolutePath(const std::string& path) {
-  if (!path.empty() && path[0] == '/') return path;
-  char* here = getcwd(nullptr, 0);
-  const std::string absolute = std::string(here ? here : ".") + "/" + path;
-  std::free(here);
-  return absolute;
+  // The system's own rule: on Windows a drive letter (C:\levels) or a share
+  // (\\server\share) is already absolute, not a name inside the current folder.
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.string();
 }
 
 void RunEditorLoop(GameWindow& window, EventRouter& router, const std::string& path) {
