@@ -113,6 +113,10 @@ bool UseEditedPack(const std::string& path) {
 std::string AbsolutePath(const std::string& path) {
   // The system's own rule: on Windows a drive letter (C:\levels) or a share
   // (\\server\share) is already absolute, not a name inside the current folder.
+  // Two separators start a share there; the library would put it on the
+  // current drive.
+  const bool share = path.size() > 1 && (path[0] == '\\' || path[0] == '/') && path[1] == path[0];
+  if (share || std::filesystem::path(path).is_absolute()) return path;
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(path, error);
   return error ? path : absolute.string();

@@ -19,8 +19,9 @@ TEST(EditorPathTest, AbsolutePathsStayAndRelativeOnesJoinTheCurrentFolder) {
 #else
   EXPECT_EQ(AbsolutePath("/srv/My Levels/a.pack"), "/srv/My Levels/a.pack");
 #endif
-  EXPECT_EQ(AbsolutePath("levels.pack"), (here / "levels.pack").string());
-  EXPECT_EQ(AbsolutePath("My Levels/a.pack"), (here / "My Levels/a.pack").string());
+  // Compared as paths: Windows may write the separators either way.
+  EXPECT_EQ(std::filesystem::path(AbsolutePath("levels.pack")), here / "levels.pack");
+  EXPECT_EQ(std::filesystem::path(AbsolutePath("My Levels/a.pack")), here / "My Levels/a.pack");
 }
 
 }  // namespace
