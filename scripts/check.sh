@@ -5,6 +5,8 @@
 # and each fuzzer for a bounded time.
 #   FUZZ_SECONDS=20 (per fuzz target, 11 targets: under 4 minutes of fuzzing after
 #   the fuzz build; 0 skips fuzzing)
+# Then the Windows build: cross-built, tested under Wine and packed.
+#   WINDOWS=0 skips the Windows build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/dependencies.sh
@@ -32,6 +34,11 @@ step "build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLIMDRA_WERROR=ON -DGLIMDRA_TESTS=ON
 cmake --build build -j"$jobs"
 (cd build && ctest -j"$jobs" --output-on-failure)
+
+if [ "${WINDOWS:-1}" != 0 ]; then
+  step "Windows: cross build, the tests under Wine and the zip"
+  bash scripts/windows.sh
+fi
 
 step "build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGLIMDRA_WERROR=ON -DGLIMDRA_TESTS=ON -DGLIMDRA_BENCH=OFF

@@ -1,8 +1,6 @@
 #include "gamedata/level_pack_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +8,7 @@
 #include <fstream>
 
 #include "gamedata/levels.h"
+#include "platform/posix_calls.h"
 
 namespace glimdra {
 
@@ -88,7 +87,7 @@ bool SaveLevelPackFile(const std::string& path, const std::vector<LevelText>& le
   bool ok = fchmod(fd, CreateMode()) == 0 && WriteAll(fd, text) && fsync(fd) == 0;
   const int savedErrno = errno;
   ok = (close(fd) == 0) && ok;
-  if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!ok || RenameOver(temporary.c_str(), path.c_str()) != 0) {
     error = path + ": cannot be written (" + std::strerror(ok ? errno : savedErrno) + ")";
     unlink(temporary.c_str());
     return false;

@@ -1,9 +1,13 @@
 // The machine facts of a POSIX system, and the switchable source tests use.
 #include "gamedata/machine_facts.h"
 
+#ifdef _WIN32
+#include "platform/windows_machine_facts.h"
+#else
 #include <sys/statvfs.h>
 #include <sys/utsname.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <utility>
@@ -17,6 +21,11 @@ MachineFactsSource& InstalledSource() {
   return source;
 }
 
+#ifdef _WIN32
+MachineFacts ReadSystemMachineFacts() { return ReadWindowsMachineFacts(); }
+#else
+MachineFacts ReadSystemMachineFacts() { return ReadPosixMachineFacts(); }
+
 uint64_t SystemCount(int name) {
   const long value = sysconf(name);
   return value < 0 ? 0 : static_cast<uint64_t>(value);
@@ -28,8 +37,11 @@ int64_t FileSystemSize(const char* path) {
   return static_cast<int64_t>(static_cast<uint64_t>(info.f_blocks) * static_cast<uint64_t>(info.f_frsize));
 }
 
+#endif
+
 }  // namespace
 
+#ifndef _WIN32
 MachineFacts ReadPosixMachineFacts() {
   MachineFacts facts;
   struct utsname names {};
@@ -54,10 +66,11 @@ MachineFacts ReadPosixMachineFacts() {
   if (getcwd(directory.data(), directory.size())) facts.CurrentDirectory = directory.data();
   return facts;
 }
+#endif
 
 MachineFacts CurrentMachineFacts() {
   const MachineFactsSource& source = InstalledSource();
-  return source ? source() : ReadPosixMachineFacts();
+  return source ? source() : ReadSystemMachineFacts();
 }
 
 void SetMachineFactsSource(MachineFactsSource source) { InstalledSource() = std::move(source); }

@@ -123,6 +123,9 @@ void ReadSettings() {
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     got = static_cast<size_t>(in.gcount());
   }
+  // Closed before the file is replaced below: Windows cannot replace a file
+  // that is still open.
+  in.close();
   LoadSettingsImage(bytes.data(), got);
   InsertWinner();
 }

@@ -1,13 +1,12 @@
 #include "data_folders.h"
 
 #include <SDL.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/posix_calls.h"
 #include "shell/game_path.h"
 
 #ifndef GLIMDRA_SHARED_FROM_BIN
@@ -49,7 +48,8 @@ std::string SharedDataFolderFor(const std::string& programFolder, const std::str
 
 bool UseUserDataFolder(const std::string& folder, const std::string& sharedFolder) {
   if (folder.empty()) return false;
-  const std::string data = folder + (folder.back() == '/' ? "" : "/") + "DATA";
+  const bool separated = folder.back() == '/' || folder.back() == '\\';
+  const std::string data = folder + (separated ? "" : "/") + "DATA";
   if (mkdir(data.c_str(), 0755) != 0 && errno != EEXIST) return false;
   if (chdir(folder.c_str()) != 0) return false;
   SetGameDataFallback(sharedFolder);
@@ -58,13 +58,21 @@ bool UseUserDataFolder(const std::string& folder, const std::string& sharedFolde
 
 void EnterDataFolders() {
   const std::string programFolder = ProgramFolder();
+#ifdef _WIN32
+  // Windows keeps a program's folder read-only for its users, and players
+  // unpack the game anywhere: the artwork stays beside glimdra.exe, the
+  // settings go to %APPDATA%\glimdra, whose path the machine tag then names.
+  const std::string shared = IsFolder(programFolder + "DATA") ? programFolder : std::string{};
+#else
   const std::string shared = SharedDataFolderFor(programFolder, GLIMDRA_SHARED_FROM_BIN);
+#endif
   if (shared.empty()) {
     EnterProgramFolder(programFolder);
     return;
   }
-  // The user's folder is $XDG_DATA_HOME/glimdra (SDL creates it). The
-  // settings file's machine tag then names that folder, which is stable.
+  // The user's folder is $XDG_DATA_HOME/glimdra (SDL creates it; on Windows
+  // %APPDATA%\glimdra). The settings file's machine tag then names that
+  // folder, which is stable.
   char* pref = SDL_GetPrefPath("", "glimdra");
   const std::string userFolder = pref ? pref : "";
   SDL_free(pref);
@@ -106,7 +114,15 @@ std::string OptionsFilePathFor(const char* configHome, const char* home) {
 }
 
 std::string OptionsFilePath() {
+#ifdef _WIN32
+  // Beside the settings, in %APPDATA%\glimdra.
+  char* pref = SDL_GetPrefPath("", "glimdra");
+  const std::string folder = pref ? pref : "";
+  SDL_free(pref);
+  return folder.empty() ? folder : folder + "glimdra.ini";
+#else
   return OptionsFilePathFor(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+#endif
 }
 
 }  // namespace glimdra::sdl

@@ -4,13 +4,12 @@
 #include "editor_loop.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "editor/editor_commands.h"
 #include "editor/editor_view.h"
@@ -21,6 +20,8 @@
 #include "gamedata/level_pack_file.h"
 #include "gamedata/levels.h"
 #include "key_map.h"
+#include "platform/posix_calls.h"
+#include "platform/run_program.h"
 #include "shell/form.h"
 #include "shell/key_array.h"
 #include "sound/sound.h"
@@ -37,47 +38,33 @@ constexpr const char* CheckSeconds = "10";
 std::string CheckLevelWithTool(const LevelText& level) {
   // Built or installed, the tool sits beside the game.
   char* base = SDL_GetBasePath();
-  const std::string tool = std::string(base ? base : "./") + "glimdra-levels";
+  const std::string tool = std::string(base ? base : "./") + ProgramFileName("glimdra-levels");
   SDL_free(base);
-  if (access(tool.c_str(), X_OK) != 0) {
+  if (!IsProgramFile(tool)) {
     std::fprintf(stderr, "glimdra: no checker at '%s'\n", tool.c_str());
     return "The checker glimdra-levels is not installed beside the game";
   }
-  char folder[] = "/tmp/glimdra-check-XXXXXX";
-  if (!mkdtemp(folder)) return "The checker found no folder to work in";
-  const std::string pack = std::string(folder) + "/level.pack";
-  std::string error;
-  if (!SaveLevelPackFile(pack, {level}, error)) return error;
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return "The checker could not be started";
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(pipeFds[1], 1);
-    const int nothing = open("/dev/null", O_WRONLY);
-    if (nothing >= 0) dup2(nothing, 2);
-    close(pipeFds[0]);
-    if (chdir(folder) != 0) _exit(127);
-    execl(tool.c_str(), tool.c_str(), "check", pack.c_str(), "--max-seconds", CheckSeconds,
-          static_cast<char*>(nullptr));
-    _exit(127);
+  std::error_code error;
+  const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+  std::string pattern = (error ? std::filesystem::path(".") : temp).string() + "/glimdra-check-XXXXXX";
+  if (!mkdtemp(pattern.data())) return "The checker found no folder to work in";
+  const std::string folder = pattern;
+  const std::string pack = folder + "/level.pack";
+  std::string saveError;
+  if (!SaveLevelPackFile(pack, {level}, saveError)) {
+    rmdir(folder.c_str());
+    return saveError;
   }
-  close(pipeFds[1]);
-  std::string output;
-  char buffer[512];
-  ssize_t n = 0;
-  while (child > 0 && (n = read(pipeFds[0], buffer, sizeof(buffer))) > 0)
-    output.append(buffer, static_cast<size_t>(n));
-  close(pipeFds[0]);
-  int status = 0;
-  if (child > 0) waitpid(child, &status, 0);
+  const ProgramRun run = RunProgram(tool, {"check", pack, "--max-seconds", CheckSeconds}, folder);
   unlink(pack.c_str());
-  rmdir(folder);
-  if (child <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) > 2 || output.empty())
+  rmdir(folder.c_str());
+  if (!run.Exited || run.ExitCode < 0 || run.ExitCode > 2 || run.Output.empty())
     return "The checker glimdra-levels could not be run";
   // "1 Name: route, 26 ticks, score 10411": the level's own number is not 1.
-  const size_t colon = output.find(": ");
-  std::string verdict = colon == std::string::npos ? output : output.substr(colon + 2);
-  while (!verdict.empty() && verdict.back() == '\n') verdict.pop_back();
+  const size_t colon = run.Output.find(": ");
+  std::string verdict = colon == std::string::npos ? run.Output : run.Output.substr(colon + 2);
+  // Windows ends the checker's lines with "\r\n".
+  while (!verdict.empty() && (verdict.back() == '\n' || verdict.back() == '\r')) verdict.pop_back();
   return verdict;
 }
 
@@ -124,11 +111,15 @@ bool UseEditedPack(const std::string& path) {
 }
 
 std::string AbsolutePath(const std::string& path) {
-  if (!path.empty() && path[0] == '/') return path;
-  char* here = getcwd(nullptr, 0);
-  const std::string absolute = std::string(here ? here : ".") + "/" + path;
-  std::free(here);
-  return absolute;
+  // The system's own rule: on Windows a drive letter (C:\levels) or a share
+  // (\\server\share) is already absolute, not a name inside the current folder.
+  // Two separators start a share there; the library would put it on the
+  // current drive.
+  const bool share = path.size() > 1 && (path[0] == '\\' || path[0] == '/') && path[1] == path[0];
+  if (share || std::filesystem::path(path).is_absolute()) return path;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.string();
 }
 
 void RunEditorLoop(GameWindow& window, EventRouter& router, const std::string& path) {

@@ -1,12 +1,11 @@
 #include "options_file.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "platform/posix_calls.h"
 #include "shell/atomic_file.h"
 
 namespace glimdra::sdl {

@@ -1,14 +1,17 @@
 #include "screenshot.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "gfx/palette_png.h"
+#include "platform/posix_calls.h"
+
+#ifdef _WIN32
+#include <shlobj.h>
+#include <windows.h>
+#endif
 
 namespace glimdra::sdl {
 
@@ -59,6 +62,24 @@ std::string PicturesFolderFrom(const std::string& home, const char* environmentV
 }
 
 std::string PicturesFolder() {
+#ifdef _WIN32
+  // The same variable as on Linux picks another folder; otherwise the
+  // user's Pictures folder wherever Windows keeps it.
+  const std::string chosen = Environment("XDG_PICTURES_DIR");
+  if (!chosen.empty()) return chosen;
+  PWSTR known = nullptr;
+  std::string folder;
+  if (SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, &known) == S_OK) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, known, -1, nullptr, 0, nullptr, nullptr);
+    if (size > 1) {
+      folder.resize(static_cast<size_t>(size));
+      WideCharToMultiByte(CP_UTF8, 0, known, -1, folder.data(), size, nullptr, nullptr);
+      folder.pop_back();
+    }
+  }
+  CoTaskMemFree(known);
+  return folder;
+#else
   const std::string home = Environment("HOME");
   std::string config = Environment("XDG_CONFIG_HOME");
   if (config.empty() || config[0] != '/') config = home + "/.config";
@@ -67,6 +88,7 @@ std::string PicturesFolder() {
   if (in) text << in.rdbuf();
   const char* environmentValue = std::getenv("XDG_PICTURES_DIR");
   return PicturesFolderFrom(home, environmentValue, text.str());
+#endif
 }
 
 std::string ScreenshotFileName(const std::tm& when) {
@@ -80,7 +102,7 @@ std::string SaveScreenshot(const Surface& picture) {
   if (folder.empty() || !MakeFolders(folder)) return {};
   const std::time_t now = std::time(nullptr);
   std::tm local{};
-  localtime_r(&now, &local);
+  LocalTime(&now, &local);
   const std::string name = ScreenshotFileName(local);
   std::string path = folder + "/" + name;
   // Two shots within one second keep both pictures.

@@ -1,10 +1,10 @@
 #include "shell/atomic_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
+
+#include "platform/posix_calls.h"
 
 namespace glimdra {
 
@@ -35,7 +35,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::vector<uint8_t>& 
   if (fd < 0) return false;
   bool ok = fchmod(fd, CreateMode()) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
   ok = (close(fd) == 0) && ok;
-  if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!ok || RenameOver(temporary.c_str(), path.c_str()) != 0) {
     unlink(temporary.c_str());
     return false;
   }

@@ -2,7 +2,10 @@
 // same from build to build, the earlier rule still recognised, and the POSIX
 // facts it is made from.
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -175,6 +178,8 @@ TEST_F(MachineTagTest, TagsOfBothRulesAreThisMachinesAndNoOthers) {
   EXPECT_FALSE(IsThisMachinesTag(""));
 }
 
+// Windows has its own facts, tested with its own reader.
+#ifndef _WIN32
 TEST_F(MachineTagTest, PosixFactsDescribeThisMachineAndFolder) {
   testing::TempFolder folder;
   const MachineFacts facts = ReadPosixMachineFacts();
@@ -193,6 +198,7 @@ TEST_F(MachineTagTest, PosixFactsDescribeThisMachineAndFolder) {
   const std::string here = BuildMachineTag();
   EXPECT_EQ(here, TagOf(facts));
 }
+#endif
 
 TEST_F(MachineTagTest, AnotherFolderGivesAnotherTag) {
   std::string first, second;

@@ -3,7 +3,9 @@
 #include "gamedata/settings.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -346,6 +348,7 @@ TEST_F(SettingsFileTest, UnwritableFolderKeepsTableInMemory) {
   EXPECT_EQ(fs::file_size("DATA"), 3u);
 }
 
+#ifndef _WIN32  // Windows has no file-size limit to stand in for a full disk.
 // A disk that fills up in the middle of the write: the file-size limit makes
 // every write past 100 bytes fail, as a full disk would.
 class FileSizeLimit {
@@ -388,16 +391,25 @@ TEST_F(SettingsFileTest, FailedWriteLeavesOldFileIntact) {
   EXPECT_EQ(Settings.WinnersTable[1].Score, 100000);
   EXPECT_TRUE(Sound.SoundOn);
 }
+#endif
 
 TEST_F(SettingsFileTest, FileNameIgnoresLetterCase) {
   fs::remove("DATA");
   fs::create_directory("data");
   WriteValidFile();
-  fs::rename(fs::path("data") / "one.cfg", fs::path("data") / "ONE.CFG");
+  // Written anew rather than renamed: where letter case is ignored, a rename
+  // that only changes the case may keep the old name.
+  const std::vector<uint8_t> bytes = ReadBytes(fs::path("data") / "one.cfg");
+  fs::remove(fs::path("data") / "one.cfg");
+  folder_.WriteFile("data/ONE.CFG", bytes);
   Restart();
   EXPECT_TRUE(Sound.SoundOn);  // found and accepted
   EXPECT_EQ(fs::file_size(fs::path("data") / "ONE.CFG"), 636u);
-  EXPECT_FALSE(fs::exists(fs::path("data") / "one.cfg"));  // rewritten in place
+  // Rewritten in place: the folder holds that one file under its own name
+  // (asking for "one.cfg" would find it too where letter case is ignored).
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator("data")) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"ONE.CFG"});
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 # answer and exit 0; a bad option or value, or a run file that cannot be
 # used, is named in one line on standard error and the program exits 2.
 #
-#   tests/program/command_line_test.sh PROGRAM
+#   tests/program/command_line_test.sh PROGRAM [RUNNER]
+# (RUNNER, such as Wine's, starts a program built for another system.)
 set -u
 program="$1"
+runner="${2:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -19,8 +21,10 @@ fail() {
 expect() {
   local want="$1" named="$2"
   shift 2
-  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= timeout 10 "$program" "$@" >"$work/out" 2>"$work/err"
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= timeout 20 $runner "$program" "$@" >"$work/out" 2>"$work/err"
   local status=$?
+  # Windows ends the lines of text it prints with CR LF.
+  sed -i 's/\r$//' "$work/out" "$work/err"
   if ((status != want)); then
     fail "glimdra $* exits $status, not $want: $(cat "$work/err")"
   elif ((want == 2)) && { [[ "$(wc -l <"$work/err")" != 1 ]] || ! grep -qF -- "$named" "$work/err"; }; then

@@ -2,7 +2,7 @@
 # DATA/ (so each replay starts without a settings file) and compares what it
 # prints with the expected trace beside the script.
 # Set GLIMDRA_REGENERATE=1 in the environment to rewrite the expected trace
-# on purpose instead.
+# on purpose instead. EMULATOR runs a cross-built replay tool (Wine).
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 file(COPY ${DATADIR} DESTINATION ${WORKDIR})
@@ -19,7 +19,7 @@ if(EXISTS ${dir}/${name}.pack)
   set(levels --levels ${dir}/${name}.pack)
 endif()
 
-execute_process(COMMAND ${REPLAY} ${levels} ${SCRIPT}
+execute_process(COMMAND ${EMULATOR} ${REPLAY} ${levels} ${SCRIPT}
   WORKING_DIRECTORY ${WORKDIR}
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors

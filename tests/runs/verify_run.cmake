@@ -1,11 +1,12 @@
 # Verifies one recorded run in a fresh folder with a copy of the generated
 # DATA/ and no settings file, which must still be missing afterwards.
+# EMULATOR runs a cross-built replay tool (Wine).
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 file(COPY ${DATADIR} DESTINATION ${WORKDIR})
 file(REMOVE ${WORKDIR}/DATA/one.cfg)
 
-execute_process(COMMAND ${REPLAY} --verify ${RUN}
+execute_process(COMMAND ${EMULATOR} ${REPLAY} --verify ${RUN}
   WORKING_DIRECTORY ${WORKDIR}
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors

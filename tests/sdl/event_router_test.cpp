@@ -3,12 +3,12 @@
 #include "event_router.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "game_window.h"
+#include "platform/posix_calls.h"
 #include "shell/form.h"
 #include "shell/key_array.h"
 #include "shell/platform.h"

@@ -113,13 +113,16 @@ TEST(OptionsFileTest, RememberedOptionsAreWrittenAtomicallyIntoANewFolder) {
     ++entries;
   }
   EXPECT_EQ(entries, 1u);
-  // A folder that cannot be written keeps its file as it was.
+  // A folder that cannot be written keeps its file as it was. (Windows
+  // folders have no such permission to take away.)
+#ifndef _WIN32
   if (geteuid() != 0) {
     chmod((folder.Path() + "/config/glimdra").c_str(), 0500);
     EXPECT_FALSE(RememberOption(path, "window", "scale", "3"));
     chmod((folder.Path() + "/config/glimdra").c_str(), 0700);
     EXPECT_EQ(ReadOptionsFile(path), "[window]\nscale = 2\nfullscreen = true\n");
   }
+#endif
 }
 
 TEST(OptionsFileTest, TheFileLivesInTheConfigurationFolder) {

@@ -6,6 +6,11 @@
 #include <cstdlib>
 #include <new>
 
+#ifdef _WIN32
+// The C runtime of Windows names the size of a heap block so.
+#define malloc_usable_size _msize
+#endif
+
 namespace {
 
 std::atomic<int64_t> liveBytes{0};

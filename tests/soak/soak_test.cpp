@@ -32,6 +32,15 @@
 #include "shell/key_array.h"
 #include "support/test_support.h"
 
+#ifdef _WIN32
+// Windows' heap reports no arena in use; the live-heap count above still
+// catches a leak there.
+struct ArenaFigures {
+  size_t uordblks = 0;
+};
+ArenaFigures mallinfo2() { return {}; }
+#endif
+
 namespace glimdra::testing {
 namespace {
 

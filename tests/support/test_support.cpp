@@ -1,11 +1,10 @@
 #include "support/test_support.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/posix_calls.h"
 #include "shell/module_reset.h"
 
 namespace glimdra::testing {

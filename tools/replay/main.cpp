@@ -9,10 +9,12 @@
 #include <string>
 
 #include "gamedata/level_pack_file.h"
+#include "platform/posix_calls.h"
 #include "replay_engine.h"
 #include "run_verify.h"
 
 int main(int argc, char** argv) {
+  glimdra::UseBinaryStandardOutput();
   std::ios::sync_with_stdio(false);
   int first = 1;
   if (argc >= 3 && std::string(argv[1]) == "--levels") {

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The Windows game: builds its libraries from Debian's source packages (once,
+# into a cache outside the clone), cross-builds the game, its tools and its
+# tests with MinGW-w64, runs the tests under Wine and packs
+# build-windows/glimdra-VERSION-windows-x64.zip.
+#   GLIMDRA_WINDOWS_CACHE=/var/cache/glimdra-windows (libraries and Wine folder)
+#   WINE_SOAK_TICKS=200000 (the soak's ticks under Wine; a million on Linux)
+#   WINDOWS_TESTS=0 builds and packs without running the tests
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/windows_deps.sh
+
+windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 dpkg-dev
+  cmake pkg-config make xvfb xauth xdotool x11-utils imagemagick)
+
+install_windows_tools() {
+  local missing=() package
+  for package in "${windows_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  as_root apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+timed() {  # timed NAME COMMAND...: runs the command and reports its duration
+  local name=$1 started=$SECONDS
+  shift
+  printf '\n=== windows: %s\n' "$name"
+  "$@"
+  printf '=== windows: %s took %d s\n' "$name" $((SECONDS - started))
+}
+
+build=build-windows
+export GLIMDRA_WINEPREFIX=${GLIMDRA_WINEPREFIX:-$windows_cache/wine}
+
+make_wine_prefix() {
+  if [ -f "$GLIMDRA_WINEPREFIX/system.reg" ]; then
+    echo "Wine folder: $GLIMDRA_WINEPREFIX"
+    return 0
+  fi
+  mkdir -p "$GLIMDRA_WINEPREFIX"
+  WINEPREFIX=$GLIMDRA_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64 \
+    DISPLAY='' wineboot -i >/dev/null 2>&1 || true
+  WINEPREFIX=$GLIMDRA_WINEPREFIX wineserver -w
+  [ -f "$GLIMDRA_WINEPREFIX/system.reg" ] || { echo "wineboot made no Wine folder" >&2; return 1; }
+}
+
+cross_build() {
+  CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-$(command -v ccache || true)} \
+    CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-$(command -v ccache || true)} \
+    cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
+    -DGLIMDRA_WINDOWS_PREFIX="$windows_prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DGLIMDRA_BENCH=OFF -DGLIMDRA_WERROR=ON
+  cmake --build "$build" -j"$(nproc)"
+}
+
+run_tests() {
+  (cd "$build" && GLIMDRA_SOAK_TICKS=${WINE_SOAK_TICKS:-200000} \
+    ctest -j"$(nproc)" --output-on-failure --timeout 1800)
+}
+
+package() {
+  local version
+  version=$(sed -n 's/^project(glimdra VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+  local name="glimdra-$version-windows-x64"
+  local stage="$build/package/$name"
+  rm -rf "$build/package" "$build/$name.zip"
+  mkdir -p "$stage/licences"
+  # The level checker sits beside the game, where the editor looks for it.
+  cp "$build/glimdra.exe" "$build/glimdra-levels.exe" "$stage/"
+  x86_64-w64-mingw32-strip "$stage/glimdra.exe" "$stage/glimdra-levels.exe"
+  cp -r "$build/DATA" "$stage/DATA"
+  find "$stage/DATA" -maxdepth 1 -iname 'one.cfg*' -delete  # a test run's own settings
+  sed 's/$/\r/' docs/windows-player-readme.txt >"$stage/README.txt"
+  cp "$windows_prefix"/licences/* "$stage/licences/"
+  (cd "$build/package" && cmake -E tar cf "../$name.zip" --format=zip "$name")
+  echo "packed $build/$name.zip ($(stat -c %s "$build/$name.zip") bytes)"
+}
+
+finish() {
+  # Wine leaves its server running for a while; this run's ends with it.
+  WINEPREFIX=$GLIMDRA_WINEPREFIX wineserver -k 2>/dev/null || true
+}
+trap finish EXIT
+
+timed "tools" install_windows_tools
+timed "libraries" build_windows_deps
+timed "Wine folder" make_wine_prefix
+# One Wine server for every generator and test program, instead of one each,
+# with Wine's own background services started here, away from the output
+# of any test: ctest would otherwise wait for them to close it.
+start_wine() {
+  WINEPREFIX=$GLIMDRA_WINEPREFIX wineserver -p
+  scripts/wine-run.sh wineboot </dev/null >/dev/null 2>&1
+}
+start_wine
+timed "cross build" cross_build
+if [ "${WINDOWS_TESTS:-1}" != 0 ]; then
+  timed "tests under Wine" run_tests
+fi
+timed "package" package

@@ -1,0 +1,88 @@
+#include "platform/windows_machine_facts.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace glimdra {
+
+namespace {
+
+std::string Utf8(const wchar_t* text, int length) {
+  if (length <= 0) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+  std::string result(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, length, result.data(), size, nullptr, nullptr);
+  return result;
+}
+
+const char* ArchitectureName(WORD architecture) {
+  switch (architecture) {
+    case PROCESSOR_ARCHITECTURE_AMD64: return "x86_64";
+    case PROCESSOR_ARCHITECTURE_INTEL: return "x86";
+    case PROCESSOR_ARCHITECTURE_ARM64: return "aarch64";
+    case PROCESSOR_ARCHITECTURE_ARM: return "arm";
+    default: return "unknown";
+  }
+}
+
+// Total bytes of the drive that holds `path` ("C:\\", "D:\\dir\\"), -1 unknown.
+int64_t DriveSize(const std::wstring& path) {
+  ULARGE_INTEGER total{};
+  if (!GetDiskFreeSpaceExW(path.c_str(), nullptr, &total, nullptr)) return -1;
+  return static_cast<int64_t>(total.QuadPart);
+}
+
+// "C:\\" for "C:\\Windows"; a network path keeps its share.
+std::wstring DriveRoot(const std::wstring& path) {
+  std::vector<wchar_t> root(path.size() + 2);
+  if (!GetVolumePathNameW(path.c_str(), root.data(), static_cast<DWORD>(root.size()))) return path;
+  return root.data();
+}
+
+std::wstring CurrentFolder() {
+  const DWORD size = GetCurrentDirectoryW(0, nullptr);
+  if (size == 0) return {};
+  std::wstring folder(size, L'\0');
+  const DWORD length = GetCurrentDirectoryW(size, folder.data());
+  folder.resize(length);
+  return folder;
+}
+
+std::wstring WindowsFolder() {
+  wchar_t folder[MAX_PATH + 1] = {};
+  const UINT length = GetSystemWindowsDirectoryW(folder, MAX_PATH);
+  return length > 0 && length <= MAX_PATH ? std::wstring(folder, length) : std::wstring(L"C:\\");
+}
+
+}  // namespace
+
+MachineFacts ReadWindowsMachineFacts() {
+  MachineFacts facts;
+  SYSTEM_INFO system{};
+  GetNativeSystemInfo(&system);
+  facts.HaveSystem = true;
+  facts.SystemName = "Windows";
+  facts.Machine = ArchitectureName(system.wProcessorArchitecture);
+  facts.PageSize = system.dwPageSize;
+  facts.Processors = system.dwNumberOfProcessors;
+  // Only the earlier tag rule counted the online ones; Windows reports no
+  // offline processors here, so both are the same.
+  facts.ProcessorsOnline = system.dwNumberOfProcessors;
+
+  wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+  DWORD nameLength = MAX_COMPUTERNAME_LENGTH + 1;
+  if (GetComputerNameW(name, &nameLength)) {
+    facts.HaveHostName = true;
+    facts.HostName = Utf8(name, static_cast<int>(nameLength));
+  }
+
+  const std::wstring current = CurrentFolder();
+  facts.RootSize = DriveSize(DriveRoot(WindowsFolder()));
+  facts.CurrentSize = current.empty() ? -1 : DriveSize(DriveRoot(current));
+  facts.CurrentDirectory = Utf8(current.data(), static_cast<int>(current.size()));
+  return facts;
+}
+
+}  // namespace glimdra

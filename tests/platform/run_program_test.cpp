@@ -1,0 +1,87 @@
+// Running another program: arguments that reach it unchanged whatever they
+// hold, its folder, its output and its exit code; and the Windows quoting
+// those arguments rely on, checked on every system.
+#include "platform/run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace glimdra {
+namespace {
+
+TEST(WindowsCommandLineTest, QuotesOnlyWhatWouldBeSplitOrLost) {
+  struct Case {
+    std::string argument, quoted;
+  };
+  const Case cases[] = {
+      {"check", "check"},
+      {"C:\\Games\\level.pack", "C:\\Games\\level.pack"},
+      {"", "\"\""},
+      {"My Levels\\a.pack", "\"My Levels\\a.pack\""},
+      {"tab\there", "\"tab\there\""},
+      {"say \"hi\"", "\"say \\\"hi\\\"\""},
+      {"a\\\"b", "\"a\\\\\\\"b\""},                  // a\"b: the backslash doubled, the quote escaped
+      {"C:\\My Levels\\", "\"C:\\My Levels\\\\\""},  // a trailing backslash must not eat the quote
+      {"x\\\\ y", "\"x\\\\ y\""},                    // backslashes not before a quote stay as they are
+  };
+  for (const Case& c : cases) EXPECT_EQ(QuoteWindowsArgument(c.argument), c.quoted) << c.argument;
+  EXPECT_EQ(WindowsCommandLine("C:\\Program Files\\glimdra-levels.exe", {"check", "a b"}),
+            "\"C:\\Program Files\\glimdra-levels.exe\" check \"a b\"");
+}
+
+class RunProgramTest : public ::testing::Test {
+ protected:
+  // The helper is built beside this test, whose folder is the one it starts in.
+  const std::string helper = (std::filesystem::current_path() / ProgramFileName("print_arguments")).string();
+};
+
+TEST_F(RunProgramTest, ArgumentsArriveUnchangedInTheGivenFolder) {
+  ASSERT_TRUE(IsProgramFile(helper)) << helper;
+  const std::vector<std::string> arguments = {"check",        "",
+                                              "two words",    "say \"hi\"",
+                                              "a\\\"b",       "trailing\\",
+                                              "space then\\", "tab\there",
+                                              "x\\\\ y",      "$HOME;`id`|&<>*?%PATH%^"};
+  testing::TempFolder temp;
+  const std::filesystem::path folder = std::filesystem::current_path() / "work folder";
+  std::filesystem::create_directory(folder);
+  std::vector<std::string> withExit = arguments;
+  withExit.insert(withExit.end(), {"--exit", "3"});
+  const ProgramRun run = RunProgram(helper, withExit, folder.string());
+  std::string expected = "work folder\n";
+  for (const std::string& argument : arguments) expected += argument + "\n";
+  EXPECT_TRUE(run.Exited);
+  EXPECT_EQ(run.ExitCode, 3);
+  EXPECT_EQ(run.Output, expected);  // and nothing of its standard error
+}
+
+// More output than a pipe holds: reading must go on while the program runs.
+TEST_F(RunProgramTest, ReadsOutputLargerThanAPipe) {
+  const ProgramRun run = RunProgram(helper, {"--lines", "20000"}, ".");
+  EXPECT_TRUE(run.Exited);
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(std::count(run.Output.begin(), run.Output.end(), '\n'), 20001);
+  EXPECT_NE(run.Output.find("\nline 19999\n"), std::string::npos);
+}
+
+TEST_F(RunProgramTest, AMissingProgramOrFolderIsNoRun) {
+  testing::TempFolder temp;
+  const std::string missing = (std::filesystem::current_path() / ProgramFileName("no-such-program")).string();
+  EXPECT_FALSE(IsProgramFile(missing));
+  EXPECT_FALSE(IsProgramFile(std::filesystem::current_path().string()));
+  const ProgramRun noProgram = RunProgram(missing, {}, ".");
+  EXPECT_TRUE(noProgram.Output.empty());
+  EXPECT_FALSE(noProgram.Exited && noProgram.ExitCode == 0);
+  const ProgramRun noFolder = RunProgram(helper, {}, "no such folder");
+  EXPECT_TRUE(noFolder.Output.empty());
+  EXPECT_FALSE(noFolder.Exited && noFolder.ExitCode == 0);
+}
+
+}  // namespace
+}  // namespace glimdra
