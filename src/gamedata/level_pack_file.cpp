@@ -1,36 +1,14 @@
 #include "gamedata/level_pack_file.h"
 
-#include <fcntl.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 
 #include "gamedata/levels.h"
-#include "platform/posix_calls.h"
+#include "shell/atomic_file.h"
 
 namespace glimdra {
-
-namespace {
-
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-mode_t CreateMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
-}
-
-}  // namespace
 
 bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::string& error) {
   std::ifstream in(path, std::ios::binary);
@@ -78,18 +56,8 @@ bool PlayLevelPackFile(const std::string& path, std::string& report) {
 
 bool SaveLevelPackFile(const std::string& path, const std::vector<LevelText>& levels, std::string& error) {
   const std::string text = WriteLevelPack(levels);
-  std::string temporary = path + ".tmp-XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) {
+  if (!ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()))) {
     error = path + ": cannot be written (" + std::strerror(errno) + ")";
-    return false;
-  }
-  bool ok = fchmod(fd, CreateMode()) == 0 && WriteAll(fd, text) && fsync(fd) == 0;
-  const int savedErrno = errno;
-  ok = (close(fd) == 0) && ok;
-  if (!ok || RenameOver(temporary.c_str(), path.c_str()) != 0) {
-    error = path + ": cannot be written (" + std::strerror(ok ? errno : savedErrno) + ")";
-    unlink(temporary.c_str());
     return false;
   }
   return true;

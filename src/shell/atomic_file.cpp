@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/posix_calls.h"
@@ -34,9 +35,18 @@ bool ReplaceFileAtomically(const std::string& path, const std::vector<uint8_t>& 
   const int fd = mkstemp(temporary.data());
   if (fd < 0) return false;
   bool ok = fchmod(fd, CreateMode()) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-  ok = (close(fd) == 0) && ok;
-  if (!ok || RenameOver(temporary.c_str(), path.c_str()) != 0) {
+  int failure = errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    failure = errno;
+  }
+  if (ok && RenameOver(temporary.c_str(), path.c_str()) != 0) {
+    ok = false;
+    failure = errno;
+  }
+  if (!ok) {
     unlink(temporary.c_str());
+    errno = failure;  // the caller may name the reason
     return false;
   }
   return true;

@@ -9,7 +9,7 @@
 namespace glimdra {
 
 // True when `path` now holds exactly `bytes`; on failure the old file (if
-// any) is untouched and no temporary file is left behind.
+// any) is untouched, no temporary file is left behind and errno says why.
 bool ReplaceFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace glimdra
