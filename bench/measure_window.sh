@@ -2,7 +2,9 @@
 # Measures the real program in its window under Xvfb: the frame clock's
 # period and the processor time it takes while it only waits.
 #
-#   bench/measure_window.sh BUILD_DIR
+#   bench/measure_window.sh BUILD_DIR [TICK_LOG_COPY]
+#
+# With TICK_LOG_COPY the whole tick log is kept there for a closer look.
 #
 # The program runs from a fresh copy of BUILD_DIR/DATA with SDL's dummy audio
 # driver and writes every tick to a log (GLIMDRA_TICK_LOG).
@@ -28,7 +30,9 @@ for tool in xvfb-run xdotool; do
 done
 # A screen of 1024 x 768 keeps the window at scale 1.
 if [[ -z "${GLIMDRA_MEASURE_IN_XVFB:-}" ]]; then
-  exec env GLIMDRA_MEASURE_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
+  keep="${2:-}"
+  [[ -z "$keep" ]] || keep="$(cd "$(dirname "$keep")" && pwd)/$(basename "$keep")"
+  exec env GLIMDRA_MEASURE_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$keep"
 fi
 
 source "$(dirname "$0")/../tests/window/scratch_and_cleanup.sh"
@@ -100,6 +104,14 @@ titleCpu="$(cpu_percent)"
 xdotool key space  # the first key leaves the title for the menu
 wait_ticks 5
 menuFirst=$(($(tick_count) + 1))
+# The machine's own wake-up lateness, measured at the same time: a bare
+# 50 ms sleep loop, 500 times.
+reference="$work/reference.txt"
+referencePid=""
+if [[ -x "$build/glimdra-sleep-reference" ]]; then
+  "$build/glimdra-sleep-reference" 500 >"$reference" &
+  referencePid=$!
+fi
 menuCpu="$(cpu_percent)"
 wait_for_ticks $((menuFirst + 500))
 menuLast=$((menuFirst + 500))
@@ -121,11 +133,17 @@ pausedLast=$((pausedFirst + 500))
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=""
+[[ -z "${2:-}" ]] || cp "$ticks" "$2"
 
 echo "Window measurements (Xvfb 1024x768x24, scale 1, SDL_AUDIODRIVER=dummy, sound off)"
 report menu "$menuFirst" "$menuLast"
 report play "$playFirst" "$playLast"
 report paused "$pausedFirst" "$pausedLast"
+if [[ -n "$referencePid" ]] && wait "$referencePid"; then
+  read -r _ _ _ median _ p99 _ max <"$reference"
+  printf '  a bare 50 ms sleep, same time:  500 periods: median %s ms, p99 %s ms, max %s ms\n' "$median" "$p99" "$max"
+  summary+="$(cat "$reference")"$'\n'
+fi
 echo "  processor use, title before the first key (10 s): ${titleCpu}% of one core"
 echo "  processor use, idle in the menu (10 s):            ${menuCpu}% of one core"
 echo "  processor use, paused in play (10 s):             ${pausedCpu}% of one core"

@@ -42,16 +42,26 @@ class SdlFrameClockHost final : public FrameClockHost {
   uint64_t Now() override { return NowMicroseconds(); }
 
   void WaitForEvents(uint64_t microseconds) override {
-    // SDL's wait counts whole milliseconds; the last fraction is slept
-    // precisely so that ticks are not late by up to a millisecond.
-    if (microseconds < 1000) {
-      std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
-      return;
-    }
+    // SDL's wait counts whole milliseconds; rounding up keeps a short wait
+    // from becoming a poll in a loop, and the clock leaves it a few
+    // milliseconds of room before the tick.
     SDL_Event event;
-    if (!SDL_WaitEventTimeout(&event, static_cast<int>(microseconds / 1000))) return;
+    if (!SDL_WaitEventTimeout(&event, static_cast<int>((microseconds + 999) / 1000))) return;
     router_.Handle(event);
     while (!window_.QuitRequested() && SDL_PollEvent(&event)) router_.Handle(event);
+  }
+
+  void WaitPrecisely(uint64_t microseconds) override {
+    // The system's sleep wakes a little late (its timer slack), so it is
+    // asked for a little less and the last few microseconds are yielded away.
+    constexpr uint64_t Slack = 100;
+    const uint64_t end = Now() + microseconds;
+    for (uint64_t now = Now(); now < end; now = Now()) {
+      if (end - now > Slack)
+        std::this_thread::sleep_for(std::chrono::microseconds(end - now - Slack));
+      else
+        std::this_thread::yield();
+    }
   }
 
   uint64_t RunTick() override {

@@ -6,8 +6,12 @@ namespace glimdra {
 
 void FrameClock::Step(FrameClockHost& host) {
   const uint64_t wait = TimeToNextTick(host.Now());
+  if (wait > PreciseWaitMicroseconds) {
+    host.WaitForEvents(wait - PreciseWaitMicroseconds);
+    return;
+  }
   if (wait > 0) {
-    host.WaitForEvents(wait);
+    host.WaitPrecisely(wait);
     return;
   }
   const uint64_t showing = host.RunTick();

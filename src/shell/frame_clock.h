@@ -8,6 +8,11 @@
 // does not stretch a 50 ms tick to 66 ms. Ticks never overlap and never
 // queue up: a slow tick delays the next one, it does not make two in a row
 // to catch up.
+//
+// The event wait of a window system is coarse (whole milliseconds, and it
+// wakes late when the machine is busy), so it is asked to end a little before
+// the tick is due and the rest is slept precisely. Input that arrives in that
+// last stretch is handled right after the tick, as if it came during it.
 #pragma once
 #include <cstdint>
 
@@ -24,6 +29,8 @@ class FrameClockHost {
   // Sleeps in the event wait for at most `microseconds`, handling whatever
   // events arrive; may return early.
   virtual void WaitForEvents(uint64_t microseconds) = 0;
+  // Sleeps `microseconds` as exactly as the system allows, events unhandled.
+  virtual void WaitPrecisely(uint64_t microseconds) = 0;
   // Runs one tick; returns how long the last picture it showed took to
   // reach the display (0 when it showed none).
   virtual uint64_t RunTick() = 0;
@@ -32,11 +39,14 @@ class FrameClockHost {
 class FrameClock {
  public:
   static constexpr uint64_t IntervalMicroseconds = uint64_t{TickMilliseconds} * 1000;
+  // How much of every wait is left to the precise sleep.
+  static constexpr uint64_t PreciseWaitMicroseconds = 3000;
 
   // The first tick is due one interval after `now`.
   explicit FrameClock(uint64_t now) : due_(now + IntervalMicroseconds) {}
 
-  // Either runs the tick that is due or waits for events until it is.
+  // Runs the tick that is due, or waits for events until shortly before it
+  // is, or sleeps precisely for that last stretch.
   void Step(FrameClockHost& host);
 
   // Microseconds from `now` until the next tick; 0 when it is due.

@@ -18,7 +18,7 @@ struct FakeHost final : FrameClockHost {
   int presents = 0;
   uint64_t present = 0;
   std::deque<uint64_t> eventTimes;  // when input arrives, ascending
-  std::vector<uint64_t> tickStarts, waits;
+  std::vector<uint64_t> tickStarts, waits, preciseWaits;
   int eventsHandled = 0;
 
   uint64_t Now() override { return now; }
@@ -30,6 +30,10 @@ struct FakeHost final : FrameClockHost {
       ++eventsHandled;
       return;
     }
+    now += microseconds;
+  }
+  void WaitPrecisely(uint64_t microseconds) override {
+    preciseWaits.push_back(microseconds);
     now += microseconds;
   }
   uint64_t RunTick() override {
@@ -85,15 +89,36 @@ TEST(FrameClockTest, PeriodIsTheIntervalPlusTheGamesOwnWorkButNotThePresent) {
   }
 }
 
-TEST(FrameClockTest, IdleGameSleepsInOneWaitUntilTheTickIsDue) {
+TEST(FrameClockTest, IdleGameSleepsInOneEventWaitThenPreciselyUntilTheTickIsDue) {
   FakeHost host;
   host.work = 1000;
   host.presents = 1;
   host.present = 16000;
   Periods(host, 4);
-  // One wait before the first tick, then after each tick one wait for the
-  // rest of the interval: no spinning, no short polls.
-  EXPECT_EQ(host.waits, (std::vector<uint64_t>{50000, 34000, 34000, 34000}));
+  // Before the first tick and after each: one event wait that ends 3 ms
+  // early, then one precise sleep; no spinning, no short polls.
+  EXPECT_EQ(host.waits, (std::vector<uint64_t>{47000, 31000, 31000, 31000}));
+  EXPECT_EQ(host.preciseWaits, (std::vector<uint64_t>{3000, 3000, 3000, 3000}));
+}
+
+TEST(FrameClockTest, ALateEventWaitLeavesOnlyWhatIsLeftToTheSleep) {
+  // A window system that wakes 2.5 ms late out of its event wait.
+  struct LateHost final : FrameClockHost {
+    FakeHost inner;
+    uint64_t Now() override { return inner.Now(); }
+    void WaitForEvents(uint64_t microseconds) override {
+      inner.WaitForEvents(microseconds);
+      inner.now += 2500;
+    }
+    void WaitPrecisely(uint64_t microseconds) override { inner.WaitPrecisely(microseconds); }
+    uint64_t RunTick() override { return inner.RunTick(); }
+  } host;
+  host.inner.work = 200;
+  FrameClock clock(host.Now());
+  for (int guard = 0; host.inner.tickStarts.size() < 4 && guard < 1000; ++guard) clock.Step(host);
+  ASSERT_EQ(host.inner.tickStarts.size(), 4u);
+  for (size_t i = 1; i < 4; ++i) EXPECT_EQ(host.inner.tickStarts[i] - host.inner.tickStarts[i - 1], 50200u);
+  EXPECT_EQ(host.inner.preciseWaits, (std::vector<uint64_t>(4, 500)));
 }
 
 TEST(FrameClockTest, InputDuringTheWaitNeitherDelaysNorHastensTheTick) {
@@ -102,6 +127,8 @@ TEST(FrameClockTest, InputDuringTheWaitNeitherDelaysNorHastensTheTick) {
   host.presents = 1;
   host.present = 16000;
   const uint64_t start = host.now;
+  // The one at 49,999 comes in the precise sleep and is handled in the wait
+  // after the first tick, with the one at 80,000.
   host.eventTimes = {start + 1, start + 20000, start + 20000, start + 49999, start + 50000 + 30000};
   const std::vector<uint64_t> periods = Periods(host, 4);
   EXPECT_EQ(host.eventsHandled, 5);
