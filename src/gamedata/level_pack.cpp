@@ -4,8 +4,12 @@
 // pointed out: they are almost always typing mistakes.
 #include "gamedata/level_pack.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <string_view>
 
 #include "gamedata/levels.h"
 
@@ -20,32 +24,133 @@ constexpr const char* ItemLetters = " hkcp12b";
 
 bool Knows(const char* letters, char ch) { return ch != '\0' && std::strchr(letters, ch) != nullptr; }
 
+// The pieces of a message in one string, made in one allocation.
+std::string Cat(std::initializer_list<std::string_view> parts) {
+  size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  std::string text;
+  text.reserve(size);
+  for (std::string_view part : parts) text += part;
+  return text;
+}
+
 // A character as a message shows it: printable ones in quotes, others as a
 // byte value, so a stray tab or byte of another encoding is visible.
 std::string Shown(char ch) {
   const auto byte = static_cast<unsigned char>(ch);
-  if (byte >= 0x20 && byte < 0x7f) return std::string("'") + ch + "'";
+  if (byte >= 0x20 && byte < 0x7f) return {'\'', ch, '\''};
   char text[8];
   std::snprintf(text, sizeof(text), "0x%02x", byte);
   return text;
 }
 
-std::string Where(int32_t levelNo, int32_t row, int32_t col) {
-  return "level " + std::to_string(levelNo) + " row " + std::to_string(row) + " column " +
-         std::to_string(col);
-}
+// "level L row R column C", made without an allocation of its own.
+class Where {
+ public:
+  Where(int32_t levelNo, int32_t row, int32_t col) {
+    const int length = std::snprintf(text_, sizeof(text_), "level %d row %d column %d", levelNo, row, col);
+    length_ = length > 0 ? std::min(static_cast<size_t>(length), sizeof(text_) - 1) : 0;
+  }
+  operator std::string_view() const { return {text_, length_}; }
+
+ private:
+  char text_[48];
+  size_t length_;
+};
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
+// The messages of a read, up to its room; past it errors are still counted
+// but no text is made: a pack full of stray letters would make thousands.
+class MessageList {
+ public:
+  explicit MessageList(size_t room) : room_(room) {}
+
+  template <typename MakeText>
+  void Add(int32_t line, bool error, MakeText makeText) {
+    if (error) ++errors_;
+    if (messages_.size() >= room_) return;
+    if (messages_.empty()) messages_.reserve(std::min<size_t>(room_, 32));
+    messages_.push_back({line, error, makeText()});
+  }
+  int32_t Errors() const { return errors_; }
+  std::vector<PackMessage> Take() { return std::move(messages_); }
+
+ private:
+  size_t room_;
+  int32_t errors_ = 0;
+  std::vector<PackMessage> messages_;
+};
+
+void CheckLevel(const LevelText& level, int32_t levelNo, const std::array<int32_t, 12>& lines,
+                MessageList& messages) {
+  const std::string prefix = "level " + std::to_string(levelNo);
+  if (level.Name.size() > static_cast<size_t>(MaxLevelNameLength)) {
+    messages.Add(lines[0], true, [&] {
+      return Cat({prefix, ": name longer than ", std::to_string(MaxLevelNameLength), " characters"});
+    });
+  }
+  const std::string& p = level.Params;
+  if (p.size() != 4 || !IsDigit(p[0]) || p[1] != ' ' || !IsDigit(p[2]) || !IsDigit(p[3])) {
+    messages.Add(lines[1], true, [&] {
+      return Cat({prefix, ": parameters \"", p,
+                  "\" are not a floor style digit, a space and a two-digit time limit, like \"0 30\""});
+    });
+  } else if (p[2] == '0' && p[3] == '0') {
+    messages.Add(lines[1], true, [&] { return prefix + ": a time limit of 0 seconds"; });
+  }
+  int32_t startCol = 0;
+  int32_t startRow = 0;
+  bool rowsRead = true;  // a row of the wrong length may hide the start cell
+  for (int32_t r = 1; r <= MazeSize; ++r) {
+    const std::string& row = level.Rows[static_cast<size_t>(r - 1)];
+    const int32_t line = lines[static_cast<size_t>(r + 1)];
+    if (row.size() != static_cast<size_t>(RowLength)) {
+      messages.Add(line, true, [&] {
+        return Cat({prefix, " row ", std::to_string(r), ": ", std::to_string(row.size()),
+                    " characters, a row has 20 (two for each of the ten cells)"});
+      });
+      rowsRead = false;
+      continue;
+    }
+    for (int32_t c = 1; c <= MazeSize; ++c) {
+      const char floorCh = row[static_cast<size_t>(2 * c - 2)];
+      const char itemCh = row[static_cast<size_t>(2 * c - 1)];
+      if (!Knows(FloorLetters, floorCh)) {
+        messages.Add(line, false, [&] {
+          return Cat({Where(levelNo, r, c), ": unknown floor letter ", Shown(floorCh), " is a hole"});
+        });
+      }
+      if (!Knows(ItemLetters, itemCh)) {
+        messages.Add(line, false, [&] {
+          return Cat({Where(levelNo, r, c), ": unknown item letter ", Shown(itemCh), " is no item"});
+        });
+      }
+      if (itemCh != 'b') continue;
+      if (startCol != 0) {
+        messages.Add(line, true, [&] {
+          return Cat({Where(levelNo, r, c), ": a second start cell (the first is column ",
+                      std::to_string(startCol), " row ", std::to_string(startRow), ")"});
+        });
+      } else {
+        startCol = c;
+        startRow = r;
+      }
+    }
+  }
+  if (startCol == 0 && rowsRead)
+    messages.Add(lines[0], true, [&] { return prefix + " has no start cell (item letter 'b')"; });
+}
+
 struct QuotedLine {
   int32_t Line = 0;
-  std::string Text;
+  std::string_view Text;
   bool Usable = true;  // false when the line itself was already reported
 };
 
-std::string Trimmed(const std::string& line) {
+std::string_view Trimmed(std::string_view line) {
   const size_t first = line.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::string();
+  if (first == std::string_view::npos) return {};
   const size_t last = line.find_last_not_of(" \t");
   return line.substr(first, last - first + 1);
 }
@@ -56,115 +161,79 @@ bool PackReadResult::Ok() const { return !Levels.empty() && Errors == 0; }
 
 std::string PackReadResult::Report(const std::string& fileName) const {
   std::string report;
+  size_t size = 0;
+  for (const PackMessage& m : Messages) size += fileName.size() + m.Text.size() + 24;
+  report.reserve(size);
   for (const PackMessage& m : Messages) {
-    report += fileName + ":" + std::to_string(m.Line) + ": ";
-    if (!m.Error) report += "warning: ";
-    report += m.Text + "\n";
+    report += fileName;
+    report += ':';
+    report += std::to_string(m.Line);
+    report += m.Error ? ": " : ": warning: ";
+    report += m.Text;
+    report += '\n';
   }
   return report;
 }
 
 std::vector<PackMessage> CheckLevelText(const LevelText& level, int32_t levelNo,
                                         const std::array<int32_t, 12>& lines) {
-  std::vector<PackMessage> messages;
-  auto add = [&](int32_t line, bool error, std::string text) {
-    messages.push_back({line, error, std::move(text)});
-  };
-  const std::string prefix = "level " + std::to_string(levelNo);
-  if (level.Name.size() > static_cast<size_t>(MaxLevelNameLength))
-    add(lines[0], true, prefix + ": name longer than " + std::to_string(MaxLevelNameLength) + " characters");
-  const std::string& p = level.Params;
-  if (p.size() != 4 || !IsDigit(p[0]) || p[1] != ' ' || !IsDigit(p[2]) || !IsDigit(p[3])) {
-    add(lines[1], true,
-        prefix + ": parameters \"" + p +
-            "\" are not a floor style digit, a space and a two-digit time limit, like \"0 30\"");
-  } else if (p[2] == '0' && p[3] == '0') {
-    add(lines[1], true, prefix + ": a time limit of 0 seconds");
-  }
-  int32_t startCol = 0;
-  int32_t startRow = 0;
-  bool rowsRead = true;  // a row of the wrong length may hide the start cell
-  for (int32_t r = 1; r <= MazeSize; ++r) {
-    const std::string& row = level.Rows[static_cast<size_t>(r - 1)];
-    const int32_t line = lines[static_cast<size_t>(r + 1)];
-    if (row.size() != static_cast<size_t>(RowLength)) {
-      add(line, true,
-          prefix + " row " + std::to_string(r) + ": " + std::to_string(row.size()) +
-              " characters, a row has 20 (two for each of the ten cells)");
-      rowsRead = false;
-      continue;
-    }
-    for (int32_t c = 1; c <= MazeSize; ++c) {
-      const char floorCh = row[static_cast<size_t>(2 * c - 2)];
-      const char itemCh = row[static_cast<size_t>(2 * c - 1)];
-      if (!Knows(FloorLetters, floorCh))
-        add(line, false, Where(levelNo, r, c) + ": unknown floor letter " + Shown(floorCh) + " is a hole");
-      if (!Knows(ItemLetters, itemCh))
-        add(line, false, Where(levelNo, r, c) + ": unknown item letter " + Shown(itemCh) + " is no item");
-      if (itemCh != 'b') continue;
-      if (startCol != 0) {
-        add(line, true,
-            Where(levelNo, r, c) + ": a second start cell (the first is column " + std::to_string(startCol) +
-                " row " + std::to_string(startRow) + ")");
-      } else {
-        startCol = c;
-        startRow = r;
-      }
-    }
-  }
-  if (startCol == 0 && rowsRead) add(lines[0], true, prefix + " has no start cell (item letter 'b')");
-  return messages;
+  MessageList messages(SIZE_MAX);
+  CheckLevel(level, levelNo, lines, messages);
+  return messages.Take();
 }
 
-PackReadResult ReadLevelPack(const std::string& text) {
-  PackReadResult result;
-  auto add = [&](int32_t line, bool error, std::string message) {
-    // A pack full of unknown letters must not push its errors out of sight:
-    // the report is cut short, the count of errors never is.
-    if (error) ++result.Errors;
-    if (result.Messages.size() < MaxMessages) result.Messages.push_back({line, error, std::move(message)});
-  };
-
+PackReadResult ReadLevelPack(const std::string& input) {
+  // A pack full of unknown letters must not push its errors out of sight:
+  // the report is cut short, the count of errors never is.
+  MessageList messages(MaxMessages);
+  const std::string_view text(input);
   std::vector<QuotedLine> quoted;
   size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a byte-order mark some editors add
   int32_t lineNo = 0;
   while (pos < text.size()) {
     size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(pos, end - pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
     pos = end + 1;
     ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string trimmed = Trimmed(line);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view trimmed = Trimmed(line);
     if (trimmed.empty() || trimmed[0] == '#') continue;
     QuotedLine q;
     q.Line = lineNo;
     if (trimmed.size() < 2 || trimmed.front() != '"' || trimmed.back() != '"') {
-      add(lineNo, true, "expected a text between double quotes");
+      messages.Add(lineNo, true, [] { return std::string("expected a text between double quotes"); });
       q.Usable = false;
     } else {
       q.Text = trimmed.substr(1, trimmed.size() - 2);
-      if (q.Text.find('"') != std::string::npos) {
-        add(lineNo, true, "a double quote inside the text");
+      if (q.Text.find('"') != std::string_view::npos) {
+        messages.Add(lineNo, true, [] { return std::string("a double quote inside the text"); });
         q.Usable = false;
       }
     }
-    quoted.push_back(std::move(q));
+    quoted.push_back(q);
   }
 
   const size_t complete = quoted.size() / LinesPerLevel;
   const size_t left = quoted.size() % LinesPerLevel;
-  if (quoted.empty()) add(lineNo > 0 ? lineNo : 1, true, "no levels: a pack holds 1 to 99");
-  if (complete + (left > 0 ? 1 : 0) > static_cast<size_t>(MaxPackLevels))
-    add(quoted[MaxPackLevels * LinesPerLevel].Line, true, "more than 99 levels: a pack holds 1 to 99");
+  if (quoted.empty())
+    messages.Add(lineNo > 0 ? lineNo : 1, true,
+                 [] { return std::string("no levels: a pack holds 1 to 99"); });
+  if (complete + (left > 0 ? 1 : 0) > static_cast<size_t>(MaxPackLevels)) {
+    messages.Add(quoted[MaxPackLevels * LinesPerLevel].Line, true,
+                 [] { return std::string("more than 99 levels: a pack holds 1 to 99"); });
+  }
   if (left > 0 && complete < static_cast<size_t>(MaxPackLevels)) {
-    add(quoted[complete * LinesPerLevel].Line, true,
-        "level " + std::to_string(complete + 1) + " is incomplete: " + std::to_string(left) +
-            " of its 12 lines (name, parameters, ten rows)");
+    messages.Add(quoted[complete * LinesPerLevel].Line, true, [&] {
+      return Cat({"level ", std::to_string(complete + 1), " is incomplete: ", std::to_string(left),
+                  " of its 12 lines (name, parameters, ten rows)"});
+    });
   }
 
   std::vector<LevelText> levels;
-  for (size_t n = 0; n < complete && n < static_cast<size_t>(MaxPackLevels); ++n) {
+  const size_t kept = std::min(complete, static_cast<size_t>(MaxPackLevels));
+  levels.reserve(kept);
+  for (size_t n = 0; n < kept; ++n) {
     const QuotedLine* group = &quoted[n * LinesPerLevel];
     LevelText level;
     level.Name = group[0].Text;
@@ -177,14 +246,13 @@ PackReadResult ReadLevelPack(const std::string& text) {
       if (i >= 2) level.Rows[i - 2] = group[i].Text;
     }
     // A line already reported would only be reported again in other words.
-    if (usable) {
-      for (PackMessage& m : CheckLevelText(level, static_cast<int32_t>(n + 1), lines))
-        add(m.Line, m.Error, std::move(m.Text));
-    }
+    if (usable) CheckLevel(level, static_cast<int32_t>(n + 1), lines, messages);
     levels.push_back(std::move(level));
   }
-  result.Levels = std::move(levels);
-  if (!result.Ok()) result.Levels.clear();
+  PackReadResult result;
+  result.Errors = messages.Errors();
+  result.Messages = messages.Take();
+  if (result.Errors == 0) result.Levels = std::move(levels);
   return result;
 }
 

@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/posix_calls.h"
 #include "shell/atomic_file.h"
@@ -12,29 +14,49 @@ namespace glimdra::sdl {
 
 namespace {
 
-std::string Trim(const std::string& text) {
+// The lines of the text, as std::getline gives them: a last line without its
+// line end counts, a final line end makes no empty line after it.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t count = 1;
+  for (const char* at = text.data();
+       (at = static_cast<const char*>(std::memchr(at, '\n', text.size() - (at - text.data())))); ++at)
+    ++count;
+  lines.reserve(count);
+  for (size_t pos = 0; pos < text.size();) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    lines.push_back(text.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  return lines;
+}
+
+std::string_view Trim(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return {};
+  if (first == std::string_view::npos) return {};
   const size_t last = text.find_last_not_of(" \t\r");
   return text.substr(first, last - first + 1);
 }
 
-std::string Lower(std::string text) {
-  for (char& ch : text)
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& ch : lower)
     if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  return text;
+  return lower;
 }
 
-bool ParseNumber(const std::string& text, int32_t low, int32_t high, int32_t& value) {
-  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+bool ParseNumber(std::string_view text, int32_t low, int32_t high, int32_t& value) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string_view::npos)
     return false;
-  const long parsed = std::strtol(text.c_str(), nullptr, 10);
+  int32_t parsed = 0;
+  for (char digit : text) parsed = parsed * 10 + (digit - '0');
   if (parsed < low || parsed > high) return false;
-  value = static_cast<int32_t>(parsed);
+  value = parsed;
   return true;
 }
 
-bool ParseSwitch(const std::string& text, bool& value) {
+bool ParseSwitch(std::string_view text, bool& value) {
   const std::string word = Lower(text);
   if (word == "true" || word == "yes" || word == "on" || word == "1") {
     value = true;
@@ -55,16 +77,17 @@ bool IsGameKey(const std::string& key) {
   return false;
 }
 
-// One line taken apart: a section header, a setting, or neither.
+// One line taken apart: a section header, a setting, or neither. Value looks
+// into the line it came from.
 struct ParsedLine {
   enum { Blank, Section, Setting, Damaged } Kind = Blank;
   std::string Name;  // the section, or the key (lower case)
-  std::string Value;
+  std::string_view Value;
 };
 
-ParsedLine ParseLine(const std::string& raw) {
+ParsedLine ParseLine(std::string_view raw) {
   ParsedLine out;
-  const std::string line = Trim(raw);
+  const std::string_view line = Trim(raw);
   if (line.empty() || line[0] == ';' || line[0] == '#') return out;
   if (line[0] == '[') {
     if (line.back() != ']' || line.size() < 3) {
@@ -77,7 +100,7 @@ ParsedLine ParseLine(const std::string& raw) {
     return out;
   }
   const size_t equals = line.find('=');
-  if (equals == std::string::npos || Trim(line.substr(0, equals)).empty()) {
+  if (equals == std::string_view::npos || Trim(line.substr(0, equals)).empty()) {
     out.Kind = ParsedLine::Damaged;
     out.Value = "expected 'key = value'";
     return out;
@@ -88,24 +111,19 @@ ParsedLine ParseLine(const std::string& raw) {
   return out;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 }  // namespace
 
 PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>& problems) {
   PlayerOptions options;
   std::string section;
   int32_t number = 0;
-  for (const std::string& raw : SplitLines(text)) {
+  for (const std::string_view raw : SplitLines(text)) {
     ++number;
     const ParsedLine line = ParseLine(raw);
-    auto damaged = [&](const std::string& why) {
-      problems.push_back("line " + std::to_string(number) + ": " + why + "; the line is skipped");
+    auto damaged = [&](std::string_view why, std::string_view value = {}, std::string_view after = {}) {
+      std::string problem = "line " + std::to_string(number) + ": ";
+      problem.append(why).append(value).append(after).append("; the line is skipped");
+      problems.push_back(std::move(problem));
     };
     if (line.Kind == ParsedLine::Damaged) {
       damaged(line.Value);
@@ -118,24 +136,24 @@ PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>&
       if (ParseNumber(line.Value, 1, 16, scale))
         options.Scale = scale;
       else
-        damaged("scale must be a whole number from 1 to 16, not '" + line.Value + "'");
+        damaged("scale must be a whole number from 1 to 16, not '", line.Value, "'");
     } else if (section == "window" && line.Name == "fullscreen") {
       bool on = false;
       if (ParseSwitch(line.Value, on))
         options.FullScreen = on;
       else
-        damaged("fullscreen must be true or false, not '" + line.Value + "'");
+        damaged("fullscreen must be true or false, not '", line.Value, "'");
     } else if (section == "sound" && line.Name == "volume") {
       int32_t volume = 0;
       if (ParseNumber(line.Value, 0, 100, volume))
         options.Volume = volume;
       else
-        damaged("volume must be a whole number from 0 to 100, not '" + line.Value + "'");
+        damaged("volume must be a whole number from 0 to 100, not '", line.Value, "'");
     } else if (section == "keys" && IsGameKey(line.Name)) {
       if (line.Value.empty())
-        damaged(line.Name + " needs a key name");
+        damaged(line.Name, " needs a key name");
       else
-        options.Keys.push_back({line.Name, line.Value, number});
+        options.Keys.push_back({line.Name, std::string(line.Value), number});
     }
   }
   return options;
@@ -143,9 +161,10 @@ PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>&
 
 std::string SetOptionInText(const std::string& text, const std::string& section, const std::string& key,
                             const std::string& value) {
-  std::vector<std::string> lines = SplitLines(text);
+  std::vector<std::string_view> lines = SplitLines(text);
   const std::string wanted = Lower(section), wantedKey = Lower(key);
   const std::string newLine = key + " = " + value;
+  const std::string header = "[" + section + "]";
   std::string current;
   bool found = false;
   size_t keyLine = lines.size();  // the key's last line in the section
@@ -164,11 +183,12 @@ std::string SetOptionInText(const std::string& text, const std::string& section,
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd), newLine);
   } else {
     if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
-    lines.push_back("[" + section + "]");
+    lines.push_back(header);
     lines.push_back(newLine);
   }
   std::string out;
-  for (const std::string& line : lines) out += line + '\n';
+  out.reserve(text.size() + header.size() + newLine.size() + 4);
+  for (const std::string_view line : lines) out.append(line).push_back('\n');
   return out;
 }
 
