@@ -37,13 +37,17 @@ std::string GridJson(const Grid& grid) {
 }  // namespace
 
 struct ReplayEngine::Impl {
-  Impl(std::ostream& stream, ModuleStartUp initialise)
-      : out(stream), audio(stream, [this] { return ticks; }), startUp(std::move(initialise)) {}
+  Impl(std::ostream& stream, ModuleStartUp initialise, StartUpLeaves leaves)
+      : out(stream),
+        audio(stream, [this] { return ticks; }),
+        startUp(std::move(initialise)),
+        startUpLeaves(leaves) {}
 
   std::ostream& out;
   ReplayHost host;
   ModelledAudio audio;
   ModuleStartUp startUp;
+  StartUpLeaves startUpLeaves;
   int64_t ticks = 0;
   uint32_t seed = 1;
   bool started = false;
@@ -53,7 +57,9 @@ struct ReplayEngine::Impl {
   void Start() {
     if (started) return;
     started = true;
-    ResetAllModules();
+    // A start-up that leaves a running game puts back every module itself;
+    // resetting them first would only free what it is about to fill again.
+    if (startUpLeaves == StartUpLeaves::InitialisedModules) ResetAllModules();
     SetHost(&host);
     SetAudioDevice(&audio);
     SetSoundObserver([this](const char* way, int32_t slot) { out << SoundLine(ticks, way, slot) << '\n'; });
@@ -61,6 +67,7 @@ struct ReplayEngine::Impl {
       startUp();
     else
       InitialiseModules();
+    if (startUpLeaves == StartUpLeaves::RunningGame) return;
     FormCreateWithSeed(seed);
     FormShow();
   }
@@ -155,8 +162,8 @@ LineResult ReplayEngine::Impl::Run(const ScriptCommand& c, std::string& error) {
   return LineResult::Ok;
 }
 
-ReplayEngine::ReplayEngine(std::ostream& out, ModuleStartUp startUp)
-    : impl_(new Impl(out, std::move(startUp))) {}
+ReplayEngine::ReplayEngine(std::ostream& out, ModuleStartUp startUp, StartUpLeaves leaves)
+    : impl_(new Impl(out, std::move(startUp), leaves)) {}
 
 ReplayEngine::~ReplayEngine() {
   if (impl_->started) {

@@ -18,9 +18,18 @@ enum class LineResult { Ok, Malformed, WriteFailed, Quit };
 // state it saved instead. It runs with the engine's audio device installed.
 using ModuleStartUp = std::function<void()>;
 
+// Where the start-up leaves the game: at module initialisation, after which
+// the engine creates and shows the form as the program does; or in a game
+// already running (a state saved earlier in the process, see
+// shell/module_snapshot.h), which the engine goes on from as it is. The
+// engine resets every module before the first kind; the second puts back
+// every module itself.
+enum class StartUpLeaves { InitialisedModules, RunningGame };
+
 class ReplayEngine {
  public:
-  explicit ReplayEngine(std::ostream& out, ModuleStartUp startUp = {});
+  explicit ReplayEngine(std::ostream& out, ModuleStartUp startUp = {},
+                        StartUpLeaves leaves = StartUpLeaves::InitialisedModules);
   ~ReplayEngine();
   ReplayEngine(const ReplayEngine&) = delete;
   ReplayEngine& operator=(const ReplayEngine&) = delete;
