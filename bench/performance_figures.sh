@@ -7,8 +7,8 @@
 #   bench/performance_figures.sh BUILD_DIR README.md   also puts them into the
 #       README between its "performance figures" markers
 #
-# BUILD_DIR should be a RelWithDebInfo or Release build with glimdra and
-# glimdra-bench built.
+# BUILD_DIR should be a RelWithDebInfo or Release build with glimdra,
+# glimdra-bench and glimdra-sleep-reference built.
 set -euo pipefail
 
 build="${1:-}"
@@ -79,6 +79,7 @@ scale 1, no sound), tick period from one tick's start to the next:
 | menu (500 ticks) | $(period menu) |
 | play, the hero standing (300 ticks) | $(period play) |
 | paused (500 ticks) | $(period paused) |
+| a bare 50 ms sleep, during the menu's ticks (\`glimdra-sleep-reference\`) | $(period reference) |
 
 | processor use over 10 s | of one core |
 |---|---|
