@@ -17,11 +17,16 @@ namespace {
 // The lines of the text, as std::getline gives them: a last line without its
 // line end counts, a final line end makes no empty line after it.
 std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
+  // Counted first so that the list is made once: growing it cost more than
+  // reading the lines.
   size_t count = 1;
-  for (const char* at = text.data();
-       (at = static_cast<const char*>(std::memchr(at, '\n', text.size() - (at - text.data())))); ++at)
+  const char* const last = text.data() + text.size();
+  for (const char* at = text.data(); at != last; ++at) {
+    at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(last - at)));
+    if (!at) break;
     ++count;
+  }
+  std::vector<std::string_view> lines;
   lines.reserve(count);
   for (size_t pos = 0; pos < text.size();) {
     size_t end = text.find('\n', pos);
