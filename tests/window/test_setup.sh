@@ -31,18 +31,18 @@ need_tools() {
 
 # in_xvfb SCREEN ARG...: runs this script again with ARGs under an Xvfb of
 # its own with one screen of SCREEN (WIDTHxHEIGHTxDEPTH), whose size sets
-# the window's scale; does nothing once there.
+# the window's scale; does nothing once there. The server must not start
+# over when its last client leaves (after xset or xkbcomp, say): a program
+# connecting at that moment finds no display.
 in_xvfb() {
   [[ -z "${GLIMDRA_IN_XVFB:-}" ]] || return 0
-  exec env GLIMDRA_IN_XVFB=1 xvfb-run -a -s "-screen 0 $1" "$0" "${@:2}"
+  exec env GLIMDRA_IN_XVFB=1 xvfb-run -a -s "-screen 0 $1 -noreset" "$0" "${@:2}"
 }
 
 # on_a_display SCREEN ARG...: as in_xvfb, but only when there is no display
-# at all (by hand on a desktop the script runs there); an empty SCREEN
-# leaves the screen to xvfb-run.
+# at all (by hand on a desktop the script runs there); an empty SCREEN is
+# xvfb-run's usual one.
 on_a_display() {
   [[ -z "${DISPLAY:-}" ]] || return 0
-  local screen=()
-  [[ -z "$1" ]] || screen=(-s "-screen 0 $1")
-  exec xvfb-run -a "${screen[@]}" "$0" "${@:2}"
+  exec xvfb-run -a -s "-screen 0 ${1:-1280x1024x24} -noreset" "$0" "${@:2}"
 }
