@@ -10,30 +10,20 @@
 # starts the menu tune, which must then fill the file with real samples.
 set -euo pipefail
 
-build="${1:-${GLIMDRA_BUILD_DIR:-}}"
-if [[ -z "$build" || ! -x "$build/glimdra" ]]; then
-  echo "audio_disk_test: no program at '$build/glimdra'" >&2
-  exit 1
-fi
-build="$(cd "$build" && pwd)"
-if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a "$0" "$build"
-fi
+source "$(dirname "$0")/test_setup.sh"
+use_build "${1:-}" glimdra
+on_a_display "" "$build"
 
 source "$(dirname "$0")/scratch_and_cleanup.sh"
 source "$(dirname "$0")/polling.sh"
 tick_log="$work/ticks.log"
 
-cp -r "$build/DATA" "$work/DATA"
-find "$work/DATA" -maxdepth 1 -iname 'one.cfg' -delete  # sound off, as on a first run
+copy_data --first-run # sound off, as on a first run
 raw="$work/audio.raw"
 cd "$work"
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" GLIMDRA_TICK_LOG="$tick_log" "$build/glimdra" >"$work/out.log" 2>&1 &
-pid=$!
-
-window=""
-wait_until window_of "$pid" || true
-if [[ -z "$window" ]]; then
+start_program "$work/out.log" \
+  env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" GLIMDRA_TICK_LOG="$tick_log" "$build/glimdra"
+if ! window_shown; then
   echo "audio_disk_test: the game's window did not appear" >&2
   exit 1
 fi

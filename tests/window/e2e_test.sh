@@ -17,52 +17,19 @@
 # Exits 77 (skipped) when the X tools are missing.
 set -uo pipefail
 
-build="${1:-${GLIMDRA_BUILD_DIR:-}}"
-if [[ -z "$build" || ! -x "$build/glimdra" ]]; then
-  echo "e2e_test: no program at '$build/glimdra'" >&2
-  exit 1
-fi
-build="$(cd "$build" && pwd)"
-for tool in xvfb-run xdotool import compare xwininfo; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "e2e_test: SKIPPED: $tool is not installed" >&2
-    exit 77
-  fi
-done
-if [[ -z "${GLIMDRA_E2E_IN_XVFB:-}" ]]; then
-  exec env GLIMDRA_E2E_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
-fi
+source "$(dirname "$0")/test_setup.sh"
+use_build "${1:-}" glimdra
+need_tools xvfb-run xdotool import compare xwininfo
+in_xvfb 1024x768x24 "$build"
 
-work="$(mktemp -d)"
-pid=""
-wm=""
-cleanup() {
-  for p in $pid $wm; do
-    if kill -0 "$p" 2>/dev/null; then
-      kill "$p" 2>/dev/null || true
-      wait "$p" 2>/dev/null || true
-    fi
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-passed=0
-failed=0
-skipped=0
-pass() { echo "ok    $1"; passed=$((passed + 1)); }
-fail() { echo "FAIL  $1" >&2; failed=$((failed + 1)); }
-skip() { echo "skip  $1"; skipped=$((skipped + 1)); }
-check() {  # check NAME COMMAND...
-  local name="$1"
-  shift
-  if "$@"; then pass "$name"; else fail "$name"; fi
-}
-
-cp -r "$build/DATA" "$work/DATA"
-find "$work/DATA" -maxdepth 1 -iname 'one.cfg' -delete  # the program must write it
+source "$(dirname "$0")/scratch_and_cleanup.sh"
 source "$(dirname "$0")/polling.sh"
+source "$(dirname "$0")/pictures.sh"
+source "$(dirname "$0")/verdicts.sh"
+wm=""
+copy_data --first-run # the program must write the settings file
 tick_log="$work/ticks.log"
+program_log="$work/game.log"
 cd "$work"
 
 # --- Without a display --------------------------------------------------------
@@ -89,41 +56,18 @@ rm -f "$work"/DATA/one.cfg "$work"/DATA/ONE.CFG
 if command -v openbox >/dev/null; then
   openbox >"$work/wm.log" 2>&1 &
   wm=$!
+  extra_pids+=("$wm")
   # The manager has taken over once it names itself on the root window.
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   wait_until wm_running || true
 fi
 
-SDL_AUDIODRIVER=dummy GLIMDRA_TICK_LOG="$tick_log" "$build/glimdra" >"$work/game.log" 2>&1 &
-pid=$!
-window=""
-wait_until window_of "$pid" || true
-if [[ -z "$window" ]]; then
+start_program "$program_log" env SDL_AUDIODRIVER=dummy GLIMDRA_TICK_LOG="$tick_log" "$build/glimdra"
+if ! window_shown; then
   fail "the game's window appears"
-  cat "$work/game.log" >&2
-  echo "e2e_test: $passed passed, $failed failed, $skipped skipped"
-  exit 1
+  finish
 fi
 
-geometry() {  # sets X, Y, WIDTH, HEIGHT and scale
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  scale=$((WIDTH / 640))
-  ((scale >= 1)) || scale=1
-}
-shot() { import -window "$window" "$work/$1.png"; }
-# Number of differing pixels of two screenshots, optionally within a box
-# given in picture pixels: differ A B [W H X Y].
-differ() {
-  local a="$work/$1.png" b="$work/$2.png"
-  if (($# == 6)); then
-    convert "$a" -crop "$((${3} * scale))x$((${4} * scale))+$((${5} * scale))+$((${6} * scale))" +repage "$work/crop_a.png"
-    convert "$b" -crop "$((${3} * scale))x$((${4} * scale))+$((${5} * scale))+$((${6} * scale))" +repage "$work/crop_b.png"
-    a="$work/crop_a.png" b="$work/crop_b.png"
-  fi
-  local n
-  n="$(compare -metric AE "$a" "$b" null: 2>&1 | cut -d' ' -f1)"
-  [[ "$n" =~ ^[0-9]+$ ]] && echo "$n" || echo -1
-}
 # The colour (rrggbb, lower case) of picture pixel (x, y), sampled at the
 # middle of the pixel's square in the window.
 colour_at() {
@@ -131,17 +75,9 @@ colour_at() {
     awk 'NR == 2 { c = $3; sub(/^#/, "", c); print tolower(substr(c, 1, 2) substr(c, 5, 2) substr(c, 9, 2)) }'
 }
 # Press and release of the left button at picture pixel (x, y).
-click_at() {
-  xdotool mousemove --window "$window" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2)) \
-    mousedown 1 mouseup 1
-}
-# Conditions to wait for. Each takes a fresh screenshot NAME and sets n to
-# the pixels changed against an earlier one.
-changed_from() {  # changed_from EARLIER NAME MORE_THAN [W H X Y]
-  shot "$2"
-  n="$(differ "$1" "$2" "${@:4}")"
-  ((n > $3))
-}
+click_at() { xdotool mousemove --window "$window" $(at "$1" "$2") mousedown 1 mouseup 1; }
+# Conditions to wait for besides changed_from (pictures.sh); like it, each
+# takes a fresh screenshot NAME and sets n to the pixels changed.
 # Two screenshots a few ticks apart that agree within a box: the picture
 # holds there. held NAME LESS_THAN W H X Y
 held() {
@@ -259,22 +195,14 @@ fi
 
 click_at 625 14
 status=""
-ended() { ! kill -0 "$pid" 2>/dev/null; }
 if wait_until ended; then
   wait "$pid"
   status=$?
 fi
-pid_left="$pid"
 [[ -n "$status" ]] && pid=""
 check "the close button ends the program with status 0 (status '${status:-still running}')" test "$status" = 0
 
 cfg="$(find "$work/DATA" -maxdepth 1 -iname 'one.cfg' | head -n 1)"
 size="$( [[ -n "$cfg" ]] && stat -c %s "$cfg" || echo none)"
 check "the settings file DATA/one.cfg is written, 636 bytes ($size)" test "$size" = 636
-
-if ((failed > 0)); then
-  echo "--- program output (pid $pid_left) ---" >&2
-  cat "$work/game.log" >&2
-fi
-echo "e2e_test: $passed passed, $failed failed, $skipped skipped"
-((failed == 0))
+finish

@@ -12,46 +12,27 @@
 # (skipped) when the X tools are missing.
 set -uo pipefail
 
-build="${1:-${GLIMDRA_BUILD_DIR:-}}"
-if [[ -z "$build" || ! -x "$build/glimdra" ]]; then
-  echo "editor_test: no program at '$build/glimdra'" >&2
-  exit 1
-fi
-build="$(cd "$build" && pwd)"
-for tool in xvfb-run xdotool import compare; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "editor_test: SKIPPED: $tool is not installed" >&2
-    exit 77
-  fi
-done
-if [[ -z "${GLIMDRA_EDITOR_IN_XVFB:-}" ]]; then
-  exec env GLIMDRA_EDITOR_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
-fi
+source "$(dirname "$0")/test_setup.sh"
+use_build "${1:-}" glimdra
+need_tools xvfb-run xdotool import compare
+in_xvfb 1024x768x24 "$build"
 
 source "$(dirname "$0")/scratch_and_cleanup.sh"
 source "$(dirname "$0")/polling.sh"
-failed=0
-pass() { echo "ok    $1"; }
-fail() {
-  echo "FAIL  $1" >&2
-  failed=1
-}
+source "$(dirname "$0")/pictures.sh"
+source "$(dirname "$0")/verdicts.sh"
 
-cp -r "$build/DATA" "$work/DATA"
+copy_data
 cd "$work"
 pack="$work/made.pack"
 
-SDL_AUDIODRIVER=dummy "$build/glimdra" --edit "$pack" >"$work/editor.log" 2>&1 &
-pid=$!
-if ! wait_until window_of "$pid"; then
+start_program "$work/editor.log" env SDL_AUDIODRIVER=dummy "$build/glimdra" --edit "$pack"
+if ! window_shown; then
   fail "the editor's window appears"
   cat "$work/editor.log" >&2
-  exit 1
+  finish
 fi
-eval "$(xdotool getwindowgeometry --shell "$window")"
-scale=$((WIDTH / 640))
-((scale >= 1)) || scale=1
-at() { echo $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2)); }
+geometry
 strip() { import -window "$window" -crop "$((400 * scale))x$((52 * scale))+0+0" +repage "$work/$1.png"; }
 same_strip() {
   strip now
@@ -90,7 +71,7 @@ if wait_until same_strip editing; then pass "the end of the test play (the exit 
 xdotool keyup --window "$window" Right
 
 xdotool key --window "$window" Escape
-if wait_until bash -c "! kill -0 $pid 2>/dev/null"; then
+if wait_until ended; then
   wait "$pid"
   status=$?
   if ((status == 0)); then pass "Escape leaves a saved pack at once"; else fail "the editor exited with $status"; fi
@@ -120,13 +101,12 @@ lonely="$work/lonely"
 mkdir -p "$lonely" "$work/shots"
 cp "$build/glimdra" "$lonely/glimdra"
 cp "$pack" "$work/saved.pack"
-XDG_PICTURES_DIR="$work/shots" XDG_CONFIG_HOME="$work/xdg-config" SDL_AUDIODRIVER=dummy \
-  "$lonely/glimdra" --edit "$pack" >"$work/editor2.log" 2>&1 &
-pid=$!
-if ! wait_until window_of "$pid"; then
+start_program "$work/editor2.log" env XDG_PICTURES_DIR="$work/shots" XDG_CONFIG_HOME="$work/xdg-config" \
+  SDL_AUDIODRIVER=dummy "$lonely/glimdra" --edit "$pack"
+if ! window_shown; then
   fail "the second editor window appears"
   cat "$work/editor2.log" >&2
-  exit 1
+  finish
 fi
 has_line() { grep -q -- "$2" "$1" 2>/dev/null; }
 width_is() { [[ "$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')" == "$1" ]]; }
@@ -179,7 +159,7 @@ else
   fail "the drawn close button with unsaved changes asks first"
 fi
 xdotool key --window "$window" q
-if wait_until bash -c "! kill -0 $pid 2>/dev/null"; then
+if wait_until ended; then
   wait "$pid"
   status=$?
   if ((status == 0)) && cmp -s "$pack" "$work/saved.pack"; then
@@ -190,4 +170,4 @@ if wait_until bash -c "! kill -0 $pid 2>/dev/null"; then
 else
   fail "Q after the close button leaves"
 fi
-exit $failed
+finish

@@ -11,21 +11,10 @@
 # and a click on the close button, at the window's scale, must end the game.
 set -euo pipefail
 
-build="${1:-${GLIMDRA_BUILD_DIR:-}}"
-if [[ -z "$build" || ! -x "$build/glimdra" ]]; then
-  echo "install_test: no program at '$build/glimdra'" >&2
-  exit 1
-fi
-build="$(cd "$build" && pwd)"
-for tool in xvfb-run xdotool identify compare; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "install_test: SKIP, $tool is missing"
-    exit 77
-  fi
-done
-if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$build"
-fi
+source "$(dirname "$0")/test_setup.sh"
+use_build "${1:-}" glimdra
+need_tools xvfb-run xdotool identify compare
+on_a_display 1920x1080x24 "$build"
 
 source "$(dirname "$0")/scratch_and_cleanup.sh"
 source "$(dirname "$0")/polling.sh"
@@ -60,13 +49,9 @@ cd "$elsewhere"
   fail "the installed glimdra-levels export failed: $(cat "$work/levels.log")"
 head -n 1 "$work/built-in.pack" | grep -q '^# Glimdra II level pack, 9 levels\.$' ||
   fail "the installed glimdra-levels exported no pack of the nine levels"
-XDG_DATA_HOME="$work/xdg-data" XDG_CONFIG_HOME="$work/xdg-config" XDG_PICTURES_DIR="$work/shots" \
-  SDL_AUDIODRIVER=dummy "$prefix/bin/glimdra" >"$work/out.log" 2>&1 &
-pid=$!
-
-window=""
-wait_until window_of "$pid" || true
-[[ -n "$window" ]] || fail "the game's window did not appear"
+start_program "$work/out.log" env XDG_DATA_HOME="$work/xdg-data" XDG_CONFIG_HOME="$work/xdg-config" \
+  XDG_PICTURES_DIR="$work/shots" SDL_AUDIODRIVER=dummy "$prefix/bin/glimdra"
+window_shown || fail "the game's window did not appear"
 settings="$work/xdg-data/glimdra/DATA/one.cfg"
 wait_until test -f "$settings" || fail "no settings file in the user's data folder"
 [[ "$(stat -c %s "$settings")" == 636 ]] || fail "the settings file is not 636 bytes"
@@ -106,7 +91,6 @@ width="$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')"
 scale=$((width / 640))
 ((scale >= 1)) || fail "odd window width $width"
 xdotool mousemove --window "$window" $((625 * scale)) $((12 * scale)) mousedown 1 mouseup 1
-ended() { ! kill -0 "$pid" 2>/dev/null; }
 wait_until ended || fail "the close button did not end the game"
 status=0
 wait "$pid" || status=$?

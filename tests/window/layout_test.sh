@@ -21,18 +21,9 @@
 # way the test checks what the server's keymap really puts on X's place.
 set -uo pipefail
 
-build="${1:-${GLIMDRA_BUILD_DIR:-}}"
-if [[ -z "$build" || ! -x "$build/glimdra" ]]; then
-  echo "layout_test: no program at '$build/glimdra'" >&2
-  exit 1
-fi
-build="$(cd "$build" && pwd)"
-for tool in xvfb-run xdotool import compare setxkbmap xkbcomp; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "layout_test: SKIPPED: $tool is not installed" >&2
-    exit 77
-  fi
-done
+source "$(dirname "$0")/test_setup.sh"
+use_build "${1:-}" glimdra
+need_tools xvfb-run xdotool import compare setxkbmap xkbcomp
 xkb_data=/usr/share/X11/xkb
 if [[ ! -f "$xkb_data/symbols/ru" ]]; then
   echo "layout_test: SKIPPED: no keyboard data in $xkb_data" >&2
@@ -52,38 +43,19 @@ if [[ -z "${GLIMDRA_LAYOUT_IN_XVFB:-}" ]]; then
   done
   cp "$xkb_data/symbols/ru" "$xkb_dir/symbols/us"
   # No auto-repeat for a year: a key is held while the picture is polled,
-  # which on a busy machine takes longer than the usual repeat delay.
+  # which on a busy machine takes longer than the usual repeat delay. No
+  # reset when xkbcomp, the last client, leaves: the game starts just then.
   env GLIMDRA_LAYOUT_IN_XVFB=1 xvfb-run -a \
-    -s "-screen 0 1024x768x24 -ardelay 31536000 -xkbdir $xkb_dir" "$0" "$build"
+    -s "-screen 0 1024x768x24 -noreset -ardelay 31536000 -xkbdir $xkb_dir" "$0" "$build"
   exit
 fi
 
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-passed=0
-failed=0
-pass() { echo "ok    $1"; passed=$((passed + 1)); }
-fail() { echo "FAIL  $1" >&2; failed=$((failed + 1)); }
-finish() {
-  if ((failed > 0)) && [[ -f "$work/game.log" ]]; then
-    echo "--- program output ---" >&2
-    cat "$work/game.log" >&2
-  fi
-  echo "layout_test: $passed passed, $failed failed"
-  ((failed == 0))
-  exit
-}
+source "$(dirname "$0")/scratch_and_cleanup.sh"
 source "$(dirname "$0")/polling.sh"
+source "$(dirname "$0")/pictures.sh"
+source "$(dirname "$0")/verdicts.sh"
 tick_log="$work/ticks.log"
+program_log="$work/game.log"
 
 # The X key code of the key in X's place on a PC keyboard (<AB02>).
 x_place=53
@@ -96,42 +68,16 @@ if [[ "$symbols" != *Cyrillic_che* ]]; then
 fi
 pass "the layout is Russian: $symbols"
 
-cp -r "$build/DATA" "$work/DATA"
-find "$work/DATA" -maxdepth 1 -iname 'one.cfg' -delete
+copy_data --first-run
 cd "$work"
-SDL_AUDIODRIVER=dummy GLIMDRA_TICK_LOG="$tick_log" "$build/glimdra" >"$work/game.log" 2>&1 &
-pid=$!
-window=""
-wait_until window_of "$pid" || true
-if [[ -z "$window" ]]; then
+start_program "$program_log" env SDL_AUDIODRIVER=dummy GLIMDRA_TICK_LOG="$tick_log" "$build/glimdra"
+if ! window_shown; then
   fail "the game's window appears"
   finish
 fi
 xdotool mousemove 0 0
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
-shot() { import -window "$window" "$work/$1.png" 2>/dev/null; }
-# Differing pixels of two screenshots, optionally within a box W H X Y.
-differ() {
-  local a="$work/$1.png" b="$work/$2.png"
-  if (($# == 6)); then
-    convert "$a" -crop "${3}x${4}+${5}+${6}" +repage "$work/crop_a.png"
-    convert "$b" -crop "${3}x${4}+${5}+${6}" +repage "$work/crop_b.png"
-    a="$work/crop_a.png" b="$work/crop_b.png"
-  fi
-  local n
-  n="$(compare -metric AE "$a" "$b" null: 2>&1 | cut -d' ' -f1)"
-  [[ "$n" =~ ^[0-9]+$ ]] && echo "$n" || echo -1
-}
-# True once the picture differs from NAME in more than MIN pixels (of the
-# box, if given); the last picture is kept as NEW.
-changed_from() {  # changed_from NAME NEW MIN [W H X Y]
-  shot "$2" || return 1
-  local n
-  n="$(differ "$1" "$2" "${@:4}")"
-  last_change="$n"
-  ((n > $3))
-}
 # True once three pictures in a row, three ticks apart, differ in fewer than
 # 300 pixels of the box (stars cross it; a level slide repaints within one
 # tick).
@@ -145,31 +91,29 @@ settled() {  # settled NAME W H X Y
     ((n >= 0 && n < 300)) || return 1
   done
 }
-eval "$(xdotool getwindowgeometry --shell "$window")"
-scale=$((WIDTH / 640))
-((scale >= 1)) || scale=1
-# The hero of level 1 stands inside this box (picture pixels, scaled).
-hero_box=($((64 * scale)) $((64 * scale)) $((320 * scale)) $((168 * scale)))
-whole=($((640 * scale)) $((400 * scale)) 0 0)
+geometry
+# The hero of level 1 stands inside this box (picture pixels).
+hero_box=(64 64 320 168)
+whole=(640 400 0 0)
 
 wait_until shot title || fail "a picture of the title"
 xdotool key space
-if wait_until changed_from title menu 10000; then pass "space opens the menu ($last_change pixels changed)"
-else fail "space opens the menu ($last_change pixels changed)"; finish; fi
+if wait_until changed_from title menu 10000; then pass "space opens the menu ($n pixels changed)"
+else fail "space opens the menu ($n pixels changed)"; finish; fi
 wait_until settled menu "${whole[@]}" || true
 
 xdotool key Return
 if wait_until changed_from menu play 10000 && wait_until settled play "${hero_box[@]}"; then
   pass "Return starts a game at level 1 (the hero standing)"
 else
-  fail "Return starts a game at level 1 ($last_change pixels changed)"
+  fail "Return starts a game at level 1 ($n pixels changed)"
   finish
 fi
 
 xdotool key "$x_place"
 if wait_until changed_from play walked 400 "${hero_box[@]}"; then
-  pass "the key in X's place walks the hero ($last_change pixels changed in its box)"
+  pass "the key in X's place walks the hero ($n pixels changed in its box)"
 else
-  fail "the key in X's place walks the hero ($last_change pixels changed in its box)"
+  fail "the key in X's place walks the hero ($n pixels changed in its box)"
 fi
 finish

@@ -30,3 +30,18 @@ window_of() {
   window="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1)"
   [[ -n "$window" ]]
 }
+
+# start_program LOG COMMAND...: COMMAND (env VAR=VALUE... PROGRAM ARG... for
+# a changed environment) in the background with its output in LOG, as $pid.
+start_program() {
+  "${@:2}" >"$1" 2>&1 &
+  pid=$!
+}
+# window_shown: true once the program in $pid shows its window ($window,
+# empty when it never does).
+window_shown() {
+  window=""
+  wait_until window_of "$pid"
+}
+# ended: true once the program in $pid has gone.
+ended() { ! kill -0 "$pid" 2>/dev/null; }

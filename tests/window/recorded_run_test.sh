@@ -11,47 +11,29 @@
 # when the X tools are missing.
 set -uo pipefail
 
-build="${1:-${GLIMDRA_BUILD_DIR:-}}"
-if [[ -z "$build" || ! -x "$build/glimdra" || ! -x "$build/glimdra-replay" ]]; then
-  echo "recorded_run_test: no programs in '$build'" >&2
-  exit 1
-fi
-build="$(cd "$build" && pwd)"
-for tool in xvfb-run xdotool import compare convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "recorded_run_test: SKIPPED: $tool is not installed" >&2
-    exit 77
-  fi
-done
-if [[ -z "${GLIMDRA_RUN_TEST_IN_XVFB:-}" ]]; then
-  exec env GLIMDRA_RUN_TEST_IN_XVFB=1 xvfb-run -a -s "-screen 0 2560x1600x24" "$0" "$build"
-fi
+source "$(dirname "$0")/test_setup.sh"
+use_build "${1:-}" glimdra glimdra-replay
+need_tools xvfb-run xdotool import compare convert
+in_xvfb 2560x1600x24 "$build"
 
 source "$(dirname "$0")/scratch_and_cleanup.sh"
 source "$(dirname "$0")/polling.sh"
+source "$(dirname "$0")/pictures.sh"
+source "$(dirname "$0")/verdicts.sh"
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
-cp -r "$build/DATA" "$work/DATA"
-find "$work/DATA" -maxdepth 1 -iname 'one.cfg' -delete
+copy_data --first-run
 cd "$work"
 
-failed=0
-pass() { echo "ok    $1"; }
-fail() {
-  echo "FAIL  $1" >&2
-  failed=1
-}
 has_line() { grep -q -- "$2" "$1" 2>/dev/null; }
-running() { kill -0 "$pid" 2>/dev/null; }
-stopped() { ! running; }
 width_of() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$WIDTH"
 }
 width_is() { [[ "$(width_of "$1")" == "$2" ]]; }
 # Ends the program in $pid and waits for it; its exit status in $status.
-finish() {
+stop_program() {
   kill -TERM "$pid"
-  wait_until stopped
+  wait_until ended
   wait "$pid"
   status=$?
   pid=""
@@ -63,18 +45,15 @@ xset r off 2>/dev/null || true
 
 # --- Record a short game --------------------------------------------------------
 tick_log="$work/ticks.log"
-GLIMDRA_TICK_LOG="$tick_log" "$build/glimdra" --record "$work/game.run" >"$work/record.log" 2>&1 &
-pid=$!
-if ! wait_until window_of "$pid"; then
-  echo "FAIL  the game's window appears" >&2
+start_program "$work/record.log" env GLIMDRA_TICK_LOG="$tick_log" "$build/glimdra" --record "$work/game.run"
+if ! window_shown; then
+  fail "the game's window appears"
   cat "$work/record.log" >&2
-  exit 1
+  finish
 fi
-scale=$(($(width_of "$window") / 640))
+geometry
 echo "recording in window $window at scale $scale"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-# Picture pixel (x, y) in the window, at the middle of its square.
-at() { echo $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2)); }
 
 xdotool mousemove --window "$window" $(at 60 380) click 1  # the first click opens the menu
 wait_until has_line game.run '^mouse up 60 380$' || fail "the click is recorded"
@@ -110,7 +89,7 @@ fi
 xdotool key p
 wait_until has_line game.run '^key down 80$' || fail "'P' is recorded"
 wait_ticks 10 || fail "the game's clock runs"
-finish
+stop_program
 if ((status == 0)) && has_line game.run '^# summary {"tick":'; then
   pass "the recording ends with a summary: $(grep -c . game.run) lines, $(grep -c '^key' game.run) keys, $(grep -c '^mouse' game.run) mouse events"
 else
@@ -130,9 +109,8 @@ fi
 { cat game.run; echo "screen $work/replay.png"; } | "$build/glimdra-replay" >/dev/null
 
 # --- Play it back at scale 1 ------------------------------------------------------
-"$build/glimdra" --play game.run --scale 1 >"$work/play.log" 2>&1 &
-pid=$!
-if wait_until window_of "$pid" && wait_until has_line play.log 'played to its end'; then
+start_program "$work/play.log" "$build/glimdra" --play game.run --scale 1
+if window_shown && wait_until has_line play.log 'played to its end'; then
   import -window "$window" play.png
   n="$(compare -metric AE play.png replay.png null: 2>&1 | cut -d' ' -f1)"
   if [[ "$(width_of "$window")" == 640 && "$n" == 0 ]]; then
@@ -141,14 +119,14 @@ if wait_until window_of "$pid" && wait_until has_line play.log 'played to its en
     fail "--play at scale 1 ends on the replay's last picture ($n pixels differ, window $(width_of "$window") wide)"
   fi
   xdotool key --window "$window" Escape
-  if wait_until stopped; then
+  if wait_until ended; then
     wait "$pid"
     status=$?
     pid=""
     if ((status == 0)); then pass "Escape ends the playback"; else fail "Escape ends the playback (status $status)"; fi
   else
     fail "Escape ends the playback"
-    finish
+    stop_program
   fi
 else
   fail "--play shows the run to its end"
@@ -158,13 +136,11 @@ if cmp -s settings.before DATA/one.cfg; then pass "the playback left the setting
 else fail "the playback left the settings file as it was"; fi
 
 # --- The remembered scale after a restart -------------------------------------------
-"$build/glimdra" >"$work/restart.log" 2>&1 &
-pid=$!
-if wait_until window_of "$pid" && wait_until width_is "$window" "$smaller"; then
+start_program "$work/restart.log" "$build/glimdra"
+if window_shown && wait_until width_is "$window" "$smaller"; then
   pass "after a restart the window is $smaller wide again"
 else
   fail "after a restart the window is $smaller wide again (it is $(width_of "$window" 2>/dev/null))"
 fi
+stop_program
 finish
-
-exit "$failed"

@@ -6,18 +6,13 @@
 #
 #   tests/window/volume_test.sh BUILD_DIR
 set -uo pipefail
-build="${1:-${GLIMDRA_BUILD_DIR:-}}"
-if [[ -z "$build" || ! -x "$build/glimdra" ]]; then
-  echo "volume_test: no program at '$build/glimdra'" >&2
-  exit 1
-fi
-build="$(cd "$build" && pwd)"
-if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a "$0" "$build"
-fi
+source "$(dirname "$0")/test_setup.sh"
+use_build "${1:-}" glimdra
+on_a_display "" "$build"
 source "$(dirname "$0")/scratch_and_cleanup.sh"
 source "$(dirname "$0")/polling.sh"
-cp -r "$build/DATA" "$work/DATA"
+source "$(dirname "$0")/verdicts.sh"
+copy_data
 cd "$work"
 printf '# glimdra-run 1\nseed 1\nstart\nset SoundOn true\ntick 30\n' >music.run
 
@@ -26,9 +21,8 @@ for volume in 100 25; do
   export XDG_CONFIG_HOME="$work/config$volume"
   mkdir -p "$XDG_CONFIG_HOME/glimdra"
   printf '[sound]\nvolume = %s\n' "$volume" >"$XDG_CONFIG_HOME/glimdra/glimdra.ini"
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio$volume.raw" "$build/glimdra" --play music.run \
-    >"$work/play$volume.log" 2>&1 &
-  pid=$!
+  start_program "$work/play$volume.log" \
+    env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio$volume.raw" "$build/glimdra" --play music.run
   wait_until grep -q 'played to its end' "$work/play$volume.log" || echo "volume_test: the run did not end" >&2
   kill "$pid"
   wait "$pid"
@@ -39,8 +33,8 @@ quiet="$(peak audio25.raw)"
 echo "volume_test: peak $loud at volume 100, $quiet at volume 25"
 # A quarter, give or take the rounding of SDL_mixer's 0..128 volume steps.
 if ((loud > 1000 && quiet * 4 > loud * 9 / 10 && quiet * 4 < loud * 11 / 10)); then
-  echo "ok    the volume scales the sound"
+  pass "the volume scales the sound"
 else
-  echo "FAIL  the volume scales the sound" >&2
-  exit 1
+  fail "the volume scales the sound"
 fi
+finish

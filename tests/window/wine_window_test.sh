@@ -32,30 +32,9 @@ if [[ -z "${GLIMDRA_WINE_IN_XVFB:-}" ]]; then
   exec env GLIMDRA_WINE_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runner"
 fi
 
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-passed=0
-failed=0
-pass() { echo "ok    $1"; passed=$((passed + 1)); }
-fail() { echo "FAIL  $1" >&2; failed=$((failed + 1)); }
-finish() {
-  if ((failed > 0)); then
-    echo "--- program output ---" >&2
-    cat "$work/game.log" >&2
-  fi
-  echo "wine_window_test: $passed passed, $failed failed"
-  ((failed == 0))
-  exit
-}
+source "$(dirname "$0")/scratch_and_cleanup.sh"
+source "$(dirname "$0")/verdicts.sh"
+program_log="$work/game.log"
 # poll SECONDS COMMAND...: true as soon as the command succeeds.
 poll() {
   local deadline=$((SECONDS + $1))
