@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "declared_size.h"
 #include "gfx/bitmap_font.h"
 #include "sheet_checks.h"
 
@@ -19,6 +20,7 @@ std::string EveryCharacter() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (glimdra::fuzzing::DeclaredPixels(data, size) > glimdra::fuzzing::DrawingBudgetPixels) return 0;
   using namespace glimdra;
   static Surface target(640, 400);
   static const std::string all = EveryCharacter();

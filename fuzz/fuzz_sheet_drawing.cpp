@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "declared_size.h"
 #include "gfx/anim_bitmap.h"
 #include "sheet_checks.h"
 
@@ -30,6 +31,7 @@ void DrawEveryWay(const glimdra::TAnimBitmap& sheet, glimdra::Surface& target) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (glimdra::fuzzing::DeclaredPixels(data, size) > glimdra::fuzzing::DrawingBudgetPixels) return 0;
   using namespace glimdra;
   static Surface target(640, 400);
   for (const bool coded : {true, false}) {
