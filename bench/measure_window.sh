@@ -105,11 +105,11 @@ xdotool key space  # the first key leaves the title for the menu
 wait_ticks 5
 menuFirst=$(($(tick_count) + 1))
 # The machine's own wake-up lateness, measured at the same time: a bare
-# 50 ms sleep loop, 500 times.
+# 50 ms sleep loop through the menu, play and pause (about 67 s).
 reference="$work/reference.txt"
 referencePid=""
 if [[ -x "$build/glimdra-sleep-reference" ]]; then
-  "$build/glimdra-sleep-reference" 500 >"$reference" &
+  "$build/glimdra-sleep-reference" 1340 >"$reference" &
   referencePid=$!
 fi
 menuCpu="$(cpu_percent)"
@@ -141,7 +141,7 @@ report play "$playFirst" "$playLast"
 report paused "$pausedFirst" "$pausedLast"
 if [[ -n "$referencePid" ]] && wait "$referencePid"; then
   read -r _ _ _ median _ p99 _ max <"$reference"
-  printf '  a bare 50 ms sleep, same time:  500 periods: median %s ms, p99 %s ms, max %s ms\n' "$median" "$p99" "$max"
+  printf '  a bare 50 ms sleep, same time: 1340 periods: median %s ms, p99 %s ms, max %s ms\n' "$median" "$p99" "$max"
   summary+="$(cat "$reference")"$'\n'
 fi
 echo "  processor use, title before the first key (10 s): ${titleCpu}% of one core"

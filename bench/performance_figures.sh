@@ -79,7 +79,7 @@ scale 1, no sound), tick period from one tick's start to the next:
 | menu (500 ticks) | $(period menu) |
 | play, the hero standing (300 ticks) | $(period play) |
 | paused (500 ticks) | $(period paused) |
-| a bare 50 ms sleep, during the menu's ticks (\`glimdra-sleep-reference\`) | $(period reference) |
+| a bare 50 ms sleep through all three (\`glimdra-sleep-reference\`) | $(period reference) |
 
 | processor use over 10 s | of one core |
 |---|---|

@@ -3,16 +3,20 @@
 // info header's 32-bit ones, negative heights for top-down rows); 0 when
 // the headers are not there.
 //
-// The drawing targets pass over pictures above a budget: an RLE picture may
-// declare tens of millions of pixels in a few bytes, and allocating them
-// alone takes a second under the sanitizers. The reader targets still take
-// such pictures, every byte of them.
+// The fuzz targets pass over pictures above a budget: an RLE picture may
+// declare up to 64 million pixels (the reader's own limit) in a few bytes,
+// and allocating, scanning and drawing them took up to two seconds a run
+// under the sanitizers, for code that does the same at every size. The
+// readers' unit tests cover the limit itself. A fuzzer's input of 1 KB holds
+// no more than a thousand pixels uncompressed, so only RLE pictures reach
+// these budgets, and 65,536 pixels leave every escape of RLE to reach.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
 namespace glimdra::fuzzing {
 
+constexpr uint64_t ReadingBudgetPixels = uint64_t{1} << 16;
 constexpr uint64_t DrawingBudgetPixels = uint64_t{1} << 20;
 
 inline uint64_t DeclaredPixels(const uint8_t* data, size_t size) {

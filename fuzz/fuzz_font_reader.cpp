@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "declared_size.h"
 #include "gfx/bitmap_font.h"
 #include "sheet_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (glimdra::fuzzing::DeclaredPixels(data, size) > glimdra::fuzzing::ReadingBudgetPixels) return 0;
   using namespace glimdra;
   TBitmapFont font;
   LoadFontFromMemory(font, data, size);

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "declared_size.h"
 #include "gfx/anim_bitmap.h"
 #include "sheet_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (glimdra::fuzzing::DeclaredPixels(data, size) > glimdra::fuzzing::ReadingBudgetPixels) return 0;
   using namespace glimdra;
   for (const bool coded : {true, false}) {
     TAnimBitmap sheet;
