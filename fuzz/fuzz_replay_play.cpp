@@ -17,13 +17,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "gamedata/settings.h"
-#include "gfx/dissolve.h"
-#include "gfx/game_graphics.h"
 #include "miniature_bank.h"
 #include "null_stream.h"
 #include "replay_engine.h"
@@ -32,7 +30,6 @@
 #include "shell/module_reset.h"
 #include "shell/module_snapshot.h"
 #include "shell/platform.h"
-#include "shell/random.h"
 #include "sound/audio_device.h"
 #include "sound/sound.h"
 
@@ -93,17 +90,9 @@ const std::vector<std::vector<std::string>>& ScriptsToPoints() {
 }
 
 // The modules after the first real start-up.
-struct StartState {
-  GGraphUnit graph;
-  SoundUnit sound;
-  SettingsUnit settings;
-  GLEFXUnit efx;
-  uint32_t randSeed = 0;
-};
-
-StartState& Saved() {
-  static StartState state;
-  return state;
+std::optional<ModuleSnapshot>& Started() {
+  static std::optional<ModuleSnapshot> started;
+  return started;
 }
 
 std::vector<ModuleSnapshot>& Points() {
@@ -125,12 +114,7 @@ void PrepareAudio() {
 }
 
 void PutBackStartState() {
-  const StartState& saved = Saved();
-  GGraph = saved.graph;
-  Sound = saved.sound;
-  Settings = saved.settings;
-  GLEFX = saved.efx;
-  RandSeed = saved.randSeed;
+  Started()->Restore();
   PrepareAudio();
 }
 
@@ -152,7 +136,7 @@ bool Prepare() {
       .write(reinterpret_cast<const char*>(small.data()), static_cast<std::streamsize>(small.size()));
   ResetAllModules();
   InitialiseModules();
-  Saved() = {GGraph, Sound, Settings, GLEFX, RandSeed};
+  Started() = ModuleSnapshot::Take();
   ResetAllModules();
   for (const std::vector<std::string>& script : ScriptsToPoints()) {
     {

@@ -36,10 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Surface target(640, 400);
   for (const bool coded : {true, false}) {
     TAnimBitmap sheet;
-    if (coded)
-      LoadCodedSheetFromMemory(sheet, data, size);
-    else
-      LoadPlainSheetFromMemory(sheet, data, size);
+    fuzzing::LoadSheet(sheet, data, size, coded);
     fuzzing::CheckSheet(sheet, coded);
     DrawEveryWay(sheet, target);
     ReleaseSheet(sheet);

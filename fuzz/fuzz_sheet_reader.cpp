@@ -13,10 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace glimdra;
   for (const bool coded : {true, false}) {
     TAnimBitmap sheet;
-    if (coded)
-      LoadCodedSheetFromMemory(sheet, data, size);
-    else
-      LoadPlainSheetFromMemory(sheet, data, size);
+    fuzzing::LoadSheet(sheet, data, size, coded);
     fuzzing::CheckSheet(sheet, coded);
     // A loaded sheet is never loaded over; a second load changes nothing.
     const Surface* before = sheet.Picture.get();

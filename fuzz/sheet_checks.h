@@ -2,6 +2,7 @@
 // stays not loaded or describes its picture exactly, and a coded one carries
 // a table of opaque spans that lies inside its rows.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -9,6 +10,13 @@
 #include "gfx/span_table.h"
 
 namespace glimdra::fuzzing {
+
+inline void LoadSheet(TAnimBitmap& sheet, const uint8_t* data, size_t size, bool coded) {
+  if (coded)
+    LoadCodedSheetFromMemory(sheet, data, size);
+  else
+    LoadPlainSheetFromMemory(sheet, data, size);
+}
 
 inline void CheckSheet(const TAnimBitmap& sheet, bool coded) {
   if (!sheet.Loaded) {
