@@ -27,10 +27,10 @@ int32_t ReadI32(const uint8_t* p) {
 
 // Anything that does not describe the picture exactly is refused, so the
 // drawing code can trust Frames x FrameHeight rows of FrameWidth columns.
-bool TrailerFitsPicture(const TAnimBitmap& sheet, const Surface& picture) {
+bool TrailerFitsPicture(const TAnimBitmap& sheet, int32_t width, int32_t height) {
   if (sheet.Frames < 1 || sheet.FrameWidth < 1 || sheet.FrameHeight < 1) return false;
-  const int64_t height = static_cast<int64_t>(sheet.Frames) * static_cast<int64_t>(sheet.FrameHeight);
-  return height == picture.Height && sheet.FrameWidth == picture.Width;
+  const int64_t frameRows = static_cast<int64_t>(sheet.Frames) * static_cast<int64_t>(sheet.FrameHeight);
+  return frameRows == height && sheet.FrameWidth == width;
 }
 
 void LoadSheetFromMemory(TAnimBitmap& sheet, const uint8_t* data, size_t size, bool coded) {
@@ -45,9 +45,13 @@ void LoadSheetFromMemory(TAnimBitmap& sheet, const uint8_t* data, size_t size, b
   sheet.FrameHeight = ReadI32(trailer + 8);
   sheet.OffsetX = ReadI32(trailer + 12);
   sheet.OffsetY = ReadI32(trailer + 16);
+  // The sizes are checked before the picture is decoded: a sheet whose
+  // trailer does not fit is refused without allocating it.
+  int32_t width = 0, height = 0;
+  if (!ReadBmp8Size(data, size - TrailerSize, width, height)) return;
+  if (!TrailerFitsPicture(sheet, width, height)) return;
   auto picture = std::make_shared<Surface>();
   if (!ReadBmp8(data, size - TrailerSize, *picture) || picture->Empty()) return;
-  if (!TrailerFitsPicture(sheet, *picture)) return;
   if (coded) {
     UndoColourShuffle(*picture);
     sheet.Spans = BuildSpanTable(*picture);

@@ -92,17 +92,21 @@ void ReadUncompressed(const uint8_t* pixels, uint64_t width, uint64_t rows, bool
 bool ReadRle8(const uint8_t* stream, uint64_t length, uint64_t width, uint64_t rows, bool topDown,
               Surface& result) {
   uint64_t at = 0, x = 0, row = 0;
-  const auto put = [&](uint8_t value) {
-    if (x < width && row < rows) result.Row(PictureRow(row, rows, topDown))[x] = value;
-    ++x;
+  // Where the next `n` pixels land: the part of them that lies inside the
+  // current row (row < rows holds wherever pixels are put), or nothing.
+  const auto target = [&](uint64_t n, uint64_t& inside) -> uint8_t* {
+    inside = x < width ? std::min(n, width - x) : 0;
+    return inside > 0 ? result.Row(PictureRow(row, rows, topDown)) + x : nullptr;
   };
+  uint64_t inside = 0;
   while (row < rows) {
     if (length - at < 2) return at == length;  // a stream without its end mark ends here
     const uint8_t count = stream[at];
     const uint8_t code = stream[at + 1];
     at += 2;
     if (count > 0) {
-      for (uint8_t k = 0; k < count; ++k) put(code);
+      if (uint8_t* to = target(count, inside)) std::fill_n(to, inside, code);
+      x += count;
     } else if (code == 0) {
       x = 0;
       ++row;
@@ -116,42 +120,69 @@ bool ReadRle8(const uint8_t* stream, uint64_t length, uint64_t width, uint64_t r
     } else {
       const uint64_t padded = code + (code & 1u);
       if (length - at < code) return false;
-      for (uint8_t k = 0; k < code; ++k) put(stream[at + k]);
+      if (uint8_t* to = target(code, inside)) std::copy_n(stream + at, inside, to);
+      x += code;
       at += std::min(padded, length - at);
     }
   }
   return true;
 }
 
-}  // namespace
+// A picture the headers describe and this reader takes: its size, where its
+// pixel data lies and how it is stored.
+struct PixelLayout {
+  uint64_t Width = 0;
+  uint64_t Rows = 0;
+  bool TopDown = false;
+  bool Rle8 = false;
+  const uint8_t* Pixels = nullptr;
+  uint64_t Available = 0;  // bytes of pixel data the picture may read
+};
 
-bool ReadBmp8(const uint8_t* data, size_t size, Surface& picture) {
+bool ReadPixelLayout(const uint8_t* data, size_t size, PixelLayout& pixels) {
   BmpLayout layout;
   if (!ReadLayout(data, size, layout)) return false;
   if (layout.Planes != 1 || layout.BitCount != 8) return false;
   if (layout.Compression != CompressionNone && layout.Compression != CompressionRle8) return false;
   if (layout.Width <= 0 || layout.Height == 0) return false;
-  const bool topDown = layout.Height < 0;
-  const uint64_t rows = static_cast<uint64_t>(topDown ? -layout.Height : layout.Height);
-  const uint64_t width = static_cast<uint64_t>(layout.Width);
-  if (rows > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return false;
+  pixels.TopDown = layout.Height < 0;
+  pixels.Rows = static_cast<uint64_t>(pixels.TopDown ? -layout.Height : layout.Height);
+  pixels.Width = static_cast<uint64_t>(layout.Width);
+  if (pixels.Rows > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return false;
   if (layout.PixelOffset < layout.HeadersSize || layout.PixelOffset > size) return false;
-  const uint8_t* pixels = data + layout.PixelOffset;
-  uint64_t available = size - layout.PixelOffset;
-
-  if (layout.Compression == CompressionRle8) {
-    if (width * rows > MaxRlePixels) return false;
-    if (layout.ImageSize != 0) available = std::min<uint64_t>(available, layout.ImageSize);
-    Surface result(static_cast<int32_t>(width), static_cast<int32_t>(rows));
-    if (!ReadRle8(pixels, available, width, rows, topDown, result)) return false;
-    picture = std::move(result);
+  pixels.Pixels = data + layout.PixelOffset;
+  pixels.Available = size - layout.PixelOffset;
+  pixels.Rle8 = layout.Compression == CompressionRle8;
+  if (pixels.Rle8) {
+    if (pixels.Width * pixels.Rows > MaxRlePixels) return false;
+    if (layout.ImageSize != 0) pixels.Available = std::min<uint64_t>(pixels.Available, layout.ImageSize);
     return true;
   }
   // Uncompressed rows must all be in the file, which also bounds the size
   // before anything is allocated.
-  if ((width + 3) / 4 * 4 * (rows - 1) + width > available) return false;
-  Surface result(static_cast<int32_t>(width), static_cast<int32_t>(rows));
-  ReadUncompressed(pixels, width, rows, topDown, result);
+  return (pixels.Width + 3) / 4 * 4 * (pixels.Rows - 1) + pixels.Width <= pixels.Available;
+}
+
+}  // namespace
+
+bool ReadBmp8Size(const uint8_t* data, size_t size, int32_t& width, int32_t& height) {
+  PixelLayout pixels;
+  if (!ReadPixelLayout(data, size, pixels)) return false;
+  width = static_cast<int32_t>(pixels.Width);
+  height = static_cast<int32_t>(pixels.Rows);
+  return true;
+}
+
+bool ReadBmp8(const uint8_t* data, size_t size, Surface& picture) {
+  PixelLayout pixels;
+  if (!ReadPixelLayout(data, size, pixels)) return false;
+  Surface result(static_cast<int32_t>(pixels.Width), static_cast<int32_t>(pixels.Rows));
+  if (pixels.Rle8) {
+    if (!ReadRle8(pixels.Pixels, pixels.Available, pixels.Width, pixels.Rows, pixels.TopDown, result))
+      return false;
+  } else {
+    ReadUncompressed(pixels.Pixels, pixels.Width, pixels.Rows, pixels.TopDown, result);
+  }
   picture = std::move(result);
   return true;
 }

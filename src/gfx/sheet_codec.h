@@ -25,6 +25,12 @@ struct SheetTrailer {
 // compressed data, never reading or writing outside a buffer.
 bool ReadBmp8(const uint8_t* data, size_t size, Surface& picture);
 
+// The width and height of the picture ReadBmp8 would read, from the headers
+// alone: lets a caller refuse a picture of the wrong size before it is
+// allocated and decoded. False where ReadBmp8 refuses the headers (it may
+// still refuse damaged compressed data).
+bool ReadBmp8Size(const uint8_t* data, size_t size, int32_t& width, int32_t& height);
+
 // Writes an 8-bit bottom-up BMP carrying the game palette.
 std::vector<uint8_t> WriteBmp8(const Surface& picture);
 

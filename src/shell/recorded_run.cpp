@@ -1,9 +1,9 @@
 #include "shell/recorded_run.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <sstream>
+#include <array>
+#include <charconv>
+#include <string_view>
 
 #include "game/game.h"
 #include "game/maze_rules.h"
@@ -16,28 +16,55 @@ namespace glimdra {
 
 namespace {
 
-std::vector<std::string> SplitWords(const std::string& line) {
-  std::istringstream words(line);
-  std::vector<std::string> out;
-  for (std::string word; words >> word;) out.push_back(word);
-  return out;
-}
+// The words of a line, split at spaces and tabs (the only blanks a line may
+// hold), as views into it. No command takes more than three arguments; the
+// words past the fifth are only counted, so their command can refuse them.
+struct Words {
+  static constexpr size_t Kept = 5;
+  std::array<std::string_view, Kept> Word;
+  size_t Count = 0;
 
-bool ParseWhole(const std::string& text, int64_t low, int64_t high, int64_t& value) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  const long long parsed = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || end != text.c_str() + text.size() || parsed < low || parsed > high) return false;
+  explicit Words(std::string_view line) {
+    size_t at = 0;
+    while (true) {
+      at = line.find_first_not_of(" \t", at);
+      if (at == std::string_view::npos) return;
+      size_t end = line.find_first_of(" \t", at);
+      if (end == std::string_view::npos) end = line.size();
+      if (Count < Kept) Word[Count] = line.substr(at, end - at);
+      ++Count;
+      at = end;
+    }
+  }
+  std::string_view operator[](size_t i) const { return Word[i]; }
+};
+
+// A decimal whole number within [low, high] and nothing after it (blanks
+// and a sign may lead, as the C library's reader took them).
+bool ParseWhole(std::string_view text, int64_t low, int64_t high, int64_t& value) {
+  const size_t first = text.find_first_not_of(" \t");
+  text.remove_prefix(first == std::string_view::npos ? text.size() : first);
+  if (!text.empty() && text[0] == '+') {
+    text.remove_prefix(1);
+    if (text.empty() || text[0] == '-') return false;
+  }
+  int64_t parsed = 0;
+  const char* const end = text.data() + text.size();
+  const std::from_chars_result result = std::from_chars(text.data(), end, parsed);
+  if (result.ec != std::errc() || result.ptr != end || parsed < low || parsed > high) return false;
   value = parsed;
   return true;
 }
 
-bool ParseInt32(const std::string& text, int32_t& value) {
+bool ParseInt32(std::string_view text, int32_t& value) {
   int64_t wide = 0;
   if (!ParseWhole(text, INT32_MIN, INT32_MAX, wide)) return false;
   value = static_cast<int32_t>(wide);
   return true;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
 }
 
 // Where a line may stand: the header (seed, start, settings) comes before
@@ -54,13 +81,14 @@ struct Reader {
     return false;
   }
 
-  bool Comment(int64_t number, const std::string& line) {
+  bool Comment(int64_t number, std::string_view line) {
+    const std::string_view versionPrefix = RunVersionPrefix, summaryPrefix = RunSummaryPrefix;
     if (part == Part::Version) {
-      if (line.compare(0, std::string(RunVersionPrefix).size(), RunVersionPrefix) != 0)
+      if (!StartsWith(line, versionPrefix))
         return Fail(number,
-                    "not a recorded run (it must begin with \"" + std::string(RunVersionPrefix) + "N\")");
+                    "not a recorded run (it must begin with \"" + std::string(versionPrefix) + "N\")");
       int64_t version = 0;
-      if (!ParseWhole(line.substr(std::string(RunVersionPrefix).size()), 1, INT32_MAX, version))
+      if (!ParseWhole(line.substr(versionPrefix.size()), 1, INT32_MAX, version))
         return Fail(number, "the version is not a number");
       if (version > RunFormatVersion)
         return Fail(number, "the run has version " + std::to_string(version) +
@@ -68,9 +96,9 @@ struct Reader {
       part = Part::Header;
       return true;
     }
-    if (line.compare(0, std::string(RunSummaryPrefix).size(), RunSummaryPrefix) == 0) {
+    if (StartsWith(line, summaryPrefix)) {
       if (part == Part::Summary) return Fail(number, "a second summary");
-      if (!ReadFlatJsonObject(line.substr(std::string(RunSummaryPrefix).size()), run.Summary))
+      if (!ReadFlatJsonObject(std::string(line.substr(summaryPrefix.size())), run.Summary))
         return Fail(number, "the summary is not a JSON object");
       run.HasSummary = true;
       part = Part::Summary;
@@ -78,9 +106,9 @@ struct Reader {
     return true;  // any other comment is for people
   }
 
-  bool Command(int64_t number, const std::vector<std::string>& w) {
-    const std::string& command = w[0];
-    const size_t args = w.size() - 1;
+  bool Command(int64_t number, const Words& w) {
+    const std::string_view command = w[0];
+    const size_t args = w.Count - 1;
     if (part == Part::Summary) return Fail(number, "a command after the summary");
     if (command == "seed") {
       int64_t seed = 0;
@@ -95,12 +123,14 @@ struct Reader {
       part = Part::Started;
       return true;
     }
-    if (part == Part::Header) return Fail(number, "start must come before " + command);
+    if (part == Part::Header) return Fail(number, "start must come before " + std::string(command));
     if (command == "set") {
       if (part != Part::Started) return Fail(number, "settings belong before the first tick or input");
-      if (args != 2 || !IsRunSetting(w[1], w[2]))
+      if (args != 2) return Fail(number, "set takes a starting setting and a value it can hold");
+      std::string name(w[1]), value(w[2]);
+      if (!IsRunSetting(name, value))
         return Fail(number, "set takes a starting setting and a value it can hold");
-      run.Settings.emplace_back(w[1], w[2]);
+      run.Settings.emplace_back(std::move(name), std::move(value));
       return true;
     }
     part = Part::Inputs;
@@ -133,7 +163,7 @@ struct Reader {
       if (args != 0) return Fail(number, "deactivate takes nothing");
       input.Kind = RunInputKind::Deactivate;
     } else {
-      return Fail(number, "a recorded run has no command " + command);
+      return Fail(number, "a recorded run has no command " + std::string(command));
     }
     run.Inputs.push_back(input);
     return true;
@@ -173,17 +203,21 @@ std::string PictureDigest(const Surface& picture) {
 bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& error) {
   run = RecordedRun{};
   Reader reader{run, error};
-  std::istringstream lines(text);
   int64_t number = 0;
-  for (std::string line; std::getline(lines, line);) {
+  const std::string_view all(text);
+  for (size_t pos = 0; pos < all.size();) {
+    size_t end = all.find('\n', pos);
+    if (end == std::string_view::npos) end = all.size();
+    std::string_view line = all.substr(pos, end - pos);
+    pos = end + 1;
     ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     // A run is text: no control characters but tabs, no NUL bytes.
     for (char ch : line)
       if (static_cast<unsigned char>(ch) < ' ' && ch != '\t')
         return reader.Fail(number, "a control character");
-    const std::vector<std::string> words = SplitWords(line);
-    if (words.empty()) continue;
+    const Words words(line);
+    if (words.Count == 0) continue;
     if (words[0][0] == '#') {
       if (!reader.Comment(number, line)) return false;
     } else if (reader.part == Part::Version) {

@@ -13,10 +13,10 @@ const std::string Header = "# glimdra-run 1\nseed 7\nstart\nset SoundOn true\n";
 TEST(RunFormatTest, ReadsInputsAtTheirFirings) {
   RecordedRun run;
   std::string error;
-  ASSERT_TRUE(
-      ParseRecordedRun(Header + "mouse move 3 4\ntick 5\nkey down 39\ntick\nkey up 39\ndeactivate\ntick 2\n"
-                                "# summary {\"tick\":8,\"Score\":-5}\n",
-                       run, error))
+  ASSERT_TRUE(ParseRecordedRun(
+      Header + "mouse move 3 4\n\ttick\t+5 \nkey down 39\ntick\nkey up 39\ndeactivate\ntick 2\n"
+               "# summary {\"tick\":8,\"Score\":-5}\n",
+      run, error))
       << error;
   EXPECT_EQ(run.Seed, 7u);
   ASSERT_EQ(run.Settings.size(), 1u);
@@ -49,6 +49,10 @@ TEST(RunFormatTest, RefusesWhatItCannotReproduceNamingTheLine) {
       {Header + "key down 99999999999\n", "line 5: key takes"},
       {Header + "mouse click 1 2\n", "line 5: mouse takes"},
       {Header + "tick -1\n", "line 5: tick takes"},
+      {Header + "tick +-1\n", "line 5: tick takes"},
+      {Header + "tick 1x\n", "line 5: tick takes"},
+      {Header + "key up 2147483648\n", "line 5: key takes"},
+      {Header + "mouse move 1 2 3 4 5\n", "line 5: mouse takes"},
       {Header + std::string("key down 3\0009\n", 14), "line 5: a control character"},
       {Header + "# summary {\"tick\":\n", "line 5: the summary is not"},
       {Header + "# summary {}\ntick\n", "line 6: a command after the summary"},
