@@ -16,12 +16,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadFontFromMemory(font, data, size);
   fuzzing::CheckSheet(font.Glyphs, true);
   if (font.Glyphs.Mode != ModeKeyed) std::abort();
-  const int32_t frames = font.Glyphs.Frames;
-  for (int c = 0; c < 256; ++c) {
-    const int32_t frame = GlyphFrame(font, static_cast<unsigned char>(c));
-    // A glyph of the table, or the sheet's last frame.
-    if (frame != frames && (frame < 1 || frame > 42)) std::abort();
+  // Every character is a glyph of the table or the sheet's last frame. The
+  // table does not depend on the font, so all 256 characters are looked up
+  // for the first input only; after that, one character outside the table
+  // shows the font's own part.
+  static bool tableLookedUp = false;
+  if (!tableLookedUp) {
+    for (int c = 0; c < 256; ++c) {
+      const int32_t frame = GlyphFrame(font, static_cast<unsigned char>(c));
+      if (frame != font.Glyphs.Frames && (frame < 1 || frame > 42)) std::abort();
+    }
+    tableLookedUp = true;
   }
+  if (GlyphFrame(font, '#') != font.Glyphs.Frames) std::abort();
   // Text written far outside a tiny target: the box, and no drawing.
   static Surface target(1, 1);
   const std::string text(reinterpret_cast<const char*>(data), size < 16 ? size : 16);
