@@ -105,9 +105,6 @@ echo "window $window at $X,$Y, $WIDTH x $HEIGHT, scale $scale"
 # The pointer away from the window, so that no hover moves the menu.
 xdotool mousemove 0 0
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-# No key repeats: a held key is one press, however long a busy machine
-# makes the hold.
-xset r off 2>/dev/null || true
 wait_until title_drawn || true
 wait_ticks 1
 

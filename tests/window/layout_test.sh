@@ -42,11 +42,11 @@ if [[ -z "${GLIMDRA_LAYOUT_IN_XVFB:-}" ]]; then
     [[ "$(basename "$entry")" == us ]] || ln -s "$entry" "$xkb_dir/symbols/"
   done
   cp "$xkb_data/symbols/ru" "$xkb_dir/symbols/us"
-  # No auto-repeat for a year: a key is held while the picture is polled,
-  # which on a busy machine takes longer than the usual repeat delay. No
-  # reset when xkbcomp, the last client, leaves: the game starts just then.
+  # The usual server options (test_setup.sh): no reset when xkbcomp, the
+  # last client, leaves, as the game starts just then; no auto-repeat, as a
+  # key is held while the picture is polled.
   env GLIMDRA_LAYOUT_IN_XVFB=1 xvfb-run -a \
-    -s "-screen 0 1024x768x24 -noreset -ardelay 31536000 -xkbdir $xkb_dir" "$0" "$build"
+    -s "-screen 0 1024x768x24 $xvfb_options -xkbdir $xkb_dir" "$0" "$build"
   exit
 fi
 

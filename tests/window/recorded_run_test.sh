@@ -39,9 +39,6 @@ stop_program() {
   pid=""
 }
 
-# No key repeats: a held key is one press, however long a busy machine
-# takes to let it go.
-xset r off 2>/dev/null || true
 
 # --- Record a short game --------------------------------------------------------
 tick_log="$work/ticks.log"

@@ -29,14 +29,19 @@ need_tools() {
   done
 }
 
+# The options of every Xvfb the tests start. The server must not start over
+# when its last client leaves (after xkbcomp, say): a program connecting at
+# that moment finds no display. Its keys never repeat (the first repeat
+# would come after a year): a held key is one press however long a busy
+# machine takes to let it go, where a repeat would move a menu's highlight on.
+xvfb_options="-noreset -ardelay 31536000"
+
 # in_xvfb SCREEN ARG...: runs this script again with ARGs under an Xvfb of
 # its own with one screen of SCREEN (WIDTHxHEIGHTxDEPTH), whose size sets
-# the window's scale; does nothing once there. The server must not start
-# over when its last client leaves (after xset or xkbcomp, say): a program
-# connecting at that moment finds no display.
+# the window's scale; does nothing once there.
 in_xvfb() {
   [[ -z "${GLIMDRA_IN_XVFB:-}" ]] || return 0
-  exec env GLIMDRA_IN_XVFB=1 xvfb-run -a -s "-screen 0 $1 -noreset" "$0" "${@:2}"
+  exec env GLIMDRA_IN_XVFB=1 xvfb-run -a -s "-screen 0 $1 $xvfb_options" "$0" "${@:2}"
 }
 
 # on_a_display SCREEN ARG...: as in_xvfb, but only when there is no display
@@ -44,5 +49,5 @@ in_xvfb() {
 # xvfb-run's usual one.
 on_a_display() {
   [[ -z "${DISPLAY:-}" ]] || return 0
-  exec xvfb-run -a -s "-screen 0 ${1:-1280x1024x24} -noreset" "$0" "${@:2}"
+  exec xvfb-run -a -s "-screen 0 ${1:-1280x1024x24} $xvfb_options" "$0" "${@:2}"
 }
