@@ -145,6 +145,11 @@ int main(int argc, char** argv) {
   const std::string optionsPath = glimdra::sdl::OptionsFilePath();
   const glimdra::sdl::PlayerOptions options = ReadPlayerOptions(optionsPath);
 
+  // A click that gives the window the focus is also a click in the game, as
+  // on Windows. Otherwise SDL drops a press that comes within 10 ms of the
+  // focus, and on a busy machine the pointer's arrival and the press are
+  // read together.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "glimdra: cannot open a window (%s)\n", SDL_GetError());
     return 1;
