@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "gamedata/levels.h"
+#include "shell/text_lines.h"
 
 namespace glimdra {
 
@@ -191,12 +192,8 @@ PackReadResult ReadLevelPack(const std::string& input) {
   size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a byte-order mark some editors add
   int32_t lineNo = 0;
   while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
+    const std::string_view line = NextLine(text, pos);
     ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::string_view trimmed = Trimmed(line);
     if (trimmed.empty() || trimmed[0] == '#') continue;
     QuotedLine q;

@@ -92,20 +92,16 @@ void ReadUncompressed(const uint8_t* pixels, uint64_t width, uint64_t rows, bool
 bool ReadRle8(const uint8_t* stream, uint64_t length, uint64_t width, uint64_t rows, bool topDown,
               Surface& result) {
   uint64_t at = 0, x = 0, row = 0;
-  // Where the next `n` pixels land: the part of them that lies inside the
-  // current row (row < rows holds wherever pixels are put), or nothing.
-  const auto target = [&](uint64_t n, uint64_t& inside) -> uint8_t* {
-    inside = x < width ? std::min(n, width - x) : 0;
-    return inside > 0 ? result.Row(PictureRow(row, rows, topDown)) + x : nullptr;
-  };
-  uint64_t inside = 0;
+  // Pixels go to (x, row); row < rows holds wherever they are put, and only
+  // the part of a run or copy left of the row's end is written.
+  const auto here = [&] { return result.Row(PictureRow(row, rows, topDown)) + x; };
   while (row < rows) {
     if (length - at < 2) return at == length;  // a stream without its end mark ends here
     const uint8_t count = stream[at];
     const uint8_t code = stream[at + 1];
     at += 2;
     if (count > 0) {
-      if (uint8_t* to = target(count, inside)) std::fill_n(to, inside, code);
+      if (x < width) std::fill_n(here(), std::min<uint64_t>(count, width - x), code);
       x += count;
     } else if (code == 0) {
       x = 0;
@@ -120,7 +116,7 @@ bool ReadRle8(const uint8_t* stream, uint64_t length, uint64_t width, uint64_t r
     } else {
       const uint64_t padded = code + (code & 1u);
       if (length - at < code) return false;
-      if (uint8_t* to = target(code, inside)) std::copy_n(stream + at, inside, to);
+      if (x < width) std::copy_n(stream + at, std::min<uint64_t>(code, width - x), here());
       x += code;
       at += std::min(padded, length - at);
     }

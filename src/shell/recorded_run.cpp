@@ -10,6 +10,7 @@
 #include "gamedata/levels.h"
 #include "shell/form.h"
 #include "shell/random.h"
+#include "shell/text_lines.h"
 #include "sound/sound.h"
 
 namespace glimdra {
@@ -126,11 +127,9 @@ struct Reader {
     if (part == Part::Header) return Fail(number, "start must come before " + std::string(command));
     if (command == "set") {
       if (part != Part::Started) return Fail(number, "settings belong before the first tick or input");
-      if (args != 2) return Fail(number, "set takes a starting setting and a value it can hold");
-      std::string name(w[1]), value(w[2]);
-      if (!IsRunSetting(name, value))
+      if (args != 2 || !IsRunSetting(std::string(w[1]), std::string(w[2])))
         return Fail(number, "set takes a starting setting and a value it can hold");
-      run.Settings.emplace_back(std::move(name), std::move(value));
+      run.Settings.emplace_back(w[1], w[2]);
       return true;
     }
     part = Part::Inputs;
@@ -206,12 +205,8 @@ bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& er
   int64_t number = 0;
   const std::string_view all(text);
   for (size_t pos = 0; pos < all.size();) {
-    size_t end = all.find('\n', pos);
-    if (end == std::string_view::npos) end = all.size();
-    std::string_view line = all.substr(pos, end - pos);
-    pos = end + 1;
+    const std::string_view line = NextLine(all, pos);
     ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     // A run is text: no control characters but tabs, no NUL bytes.
     for (char ch : line)
       if (static_cast<unsigned char>(ch) < ' ' && ch != '\t')
