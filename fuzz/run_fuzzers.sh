@@ -30,6 +30,12 @@ if [ ! -d "$build/DATA" ] || [ ! -d "$build/fuzz-targets" ] || [ ! -x "$build/gl
   exit 2
 fi
 
+# Made absolute: the targets that play the game move into a scratch folder
+# of their own before libFuzzer reads the corpus.
+if [ -n "${FUZZ_CORPUS_DIR:-}" ]; then
+  mkdir -p "$FUZZ_CORPUS_DIR" && FUZZ_CORPUS_DIR=$(cd "$FUZZ_CORPUS_DIR" && pwd) || exit 2
+fi
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/glimdra-fuzz-run-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 

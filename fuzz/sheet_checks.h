@@ -39,17 +39,18 @@ inline void CheckSheet(const TAnimBitmap& sheet, bool coded) {
       spans->RowFirst.size() != static_cast<size_t>(picture->Height) + 1 ||
       spans->RowFirst.back() != spans->Spans.size())
     std::abort();
+  const int64_t width = picture->Width;
   for (int32_t y = 0; y < picture->Height; ++y) {
+    const uint8_t* const row = picture->Row(y);
     int64_t end = -1;  // a span starts after the previous one, with a gap
     for (uint32_t k = spans->RowFirst[y]; k < spans->RowFirst[y + 1]; ++k) {
       const OpaqueSpan& span = spans->Spans[k];
-      if (span.Length < 1 || span.Start <= end || int64_t{span.Start} + span.Length > picture->Width)
-        std::abort();
+      if (span.Length < 1 || span.Start <= end || int64_t{span.Start} + span.Length > width) std::abort();
       // A span covers only pixels that are drawn: never the key value, and
       // never a run mark, which is not a colour.
-      for (int32_t x = span.Start; x < span.Start + span.Length; ++x)
-        if (picture->Row(y)[x] == 0 || picture->Row(y)[x] == 255) std::abort();
       end = int64_t{span.Start} + span.Length;
+      for (int64_t x = span.Start; x < end; ++x)
+        if (row[x] == 0 || row[x] == 255) std::abort();
     }
   }
 }

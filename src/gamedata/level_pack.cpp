@@ -189,6 +189,8 @@ PackReadResult ReadLevelPack(const std::string& input) {
   MessageList messages(MaxMessages);
   const std::string_view text(input);
   std::vector<QuotedLine> quoted;
+  // Room for every line at once, instead of copying the list as it grows.
+  quoted.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a byte-order mark some editors add
   int32_t lineNo = 0;
   while (pos < text.size()) {
@@ -262,12 +264,15 @@ std::string WriteLevelPack(const std::vector<LevelText>& levels) {
       "# two letters a cell: floor (space hole, R floor, J jump, L lift, F rotor, S switch,\n"
       "# O portal, H crumbling, I invisible, G gap, B bridge, E exit), then item (space none,\n"
       "# h heart, k key, c clock, p friend, 1 and 2 treasures, b the start cell).\n";
+  // Each line appended in place: a pack of many levels would otherwise make
+  // two passing strings of every line.
+  auto quote = [&text](const std::string& line) { text.append(1, '"').append(line).append("\"\n"); };
   for (size_t n = 0; n < levels.size(); ++n) {
     const LevelText& level = levels[n];
-    text += "\n# Level " + std::to_string(n + 1) + "\n";
-    text += "\"" + level.Name + "\"\n";
-    text += "\"" + level.Params + "\"\n";
-    for (const std::string& row : level.Rows) text += "\"" + row + "\"\n";
+    text.append("\n# Level ").append(std::to_string(n + 1)).append(1, '\n');
+    quote(level.Name);
+    quote(level.Params);
+    for (const std::string& row : level.Rows) quote(row);
   }
   return text;
 }

@@ -32,13 +32,17 @@ uint64_t RowStride(uint64_t width) { return (width + 3) / 4 * 4; }
 // Replaces every colour of a row through `table`, stepping over run marks and
 // their counts, which are not colours.
 void MapColoursOfRows(Surface& picture, const std::array<uint8_t, 256>& table) {
-  for (int32_t y = 0; y < picture.Height; ++y) {
-    uint8_t* row = picture.Row(y);
+  // The size is held in locals: a byte store may alias the surface's own
+  // fields, which would otherwise be fetched again for every pixel.
+  const int64_t width = picture.Width, height = picture.Height;
+  if (width <= 0 || height <= 0) return;
+  uint8_t* row = picture.Pixels.data();
+  for (int64_t y = 0; y < height; ++y, row += width) {
     int64_t c = 0;
-    while (c < picture.Width) {
+    while (c < width) {
       const uint8_t v = row[c];
       if (v == pal::RunMark) {
-        if (c + 2 >= picture.Width) break;  // the count itself would lie past the row
+        if (c + 2 >= width) break;  // the count itself would lie past the row
         c += static_cast<int64_t>(ReadU16(row + c + 1)) + 1;
         continue;
       }

@@ -126,8 +126,10 @@ PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>&
     ++number;
     const ParsedLine line = ParseLine(raw);
     auto damaged = [&](std::string_view why, std::string_view value = {}, std::string_view after = {}) {
+      constexpr std::string_view skipped = "; the line is skipped";
       std::string problem = "line " + std::to_string(number) + ": ";
-      problem.append(why).append(value).append(after).append("; the line is skipped");
+      problem.reserve(problem.size() + why.size() + value.size() + after.size() + skipped.size());
+      problem.append(why).append(value).append(after).append(skipped);
       problems.push_back(std::move(problem));
     };
     if (line.Kind == ParsedLine::Damaged) {

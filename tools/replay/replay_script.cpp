@@ -1,5 +1,6 @@
 #include "replay_script.h"
 
+#include <string_view>
 #include <vector>
 
 #include "game_variables.h"
@@ -39,8 +40,8 @@ bool ParseInt32(const std::string& text, int32_t& value) {
 bool ParseWords(const std::vector<std::string>& w, ScriptCommand& c, std::string& error) {
   const std::string& command = w[0];
   const size_t args = w.size() - 1;
-  auto malformed = [&error](const std::string& why) {
-    error = why;
+  auto malformed = [&error](std::string_view why) {
+    error.assign(why);
     return false;
   };
 
