@@ -127,9 +127,11 @@ struct Reader {
     if (part == Part::Header) return Fail(number, "start must come before " + std::string(command));
     if (command == "set") {
       if (part != Part::Started) return Fail(number, "settings belong before the first tick or input");
-      if (args != 2 || !IsRunSetting(std::string(w[1]), std::string(w[2])))
-        return Fail(number, "set takes a starting setting and a value it can hold");
-      run.Settings.emplace_back(w[1], w[2]);
+      const char* const wrong = "set takes a starting setting and a value it can hold";
+      if (args != 2) return Fail(number, wrong);
+      RunSettings::value_type setting(w[1], w[2]);  // made once, checked, then moved into the run
+      if (!IsRunSetting(setting.first, setting.second)) return Fail(number, wrong);
+      run.Settings.push_back(std::move(setting));
       return true;
     }
     part = Part::Inputs;
