@@ -5,8 +5,8 @@
 #include "gamedata/level_pack.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
@@ -20,10 +20,22 @@ namespace {
 
 constexpr int32_t LinesPerLevel = 12;
 constexpr size_t MaxMessages = 200;
-constexpr const char* FloorLetters = " RJLFSOHIGBE";
-constexpr const char* ItemLetters = " hkcp12b";
 
-bool Knows(const char* letters, char ch) { return ch != '\0' && std::strchr(letters, ch) != nullptr; }
+// The letters as a table of all 256 byte values: a level has two hundred
+// letters to look up.
+class LetterSet {
+ public:
+  constexpr explicit LetterSet(const char* letters) : known_{} {
+    for (; *letters != '\0'; ++letters) known_[static_cast<unsigned char>(*letters)] = true;
+  }
+  bool Knows(char ch) const { return known_[static_cast<unsigned char>(ch)]; }
+
+ private:
+  bool known_[256];
+};
+
+constexpr LetterSet FloorLetters(" RJLFSOHIGBE");
+constexpr LetterSet ItemLetters(" hkcp12b");
 
 // The pieces of a message in one string, made in one allocation.
 std::string Cat(std::initializer_list<std::string_view> parts) {
@@ -35,28 +47,45 @@ std::string Cat(std::initializer_list<std::string_view> parts) {
   return text;
 }
 
+// A whole number's digits, made in place rather than in a string of their
+// own: a pack of stray letters makes a message for each of them.
+class Decimal {
+ public:
+  explicit Decimal(int64_t value)
+      : length_(static_cast<size_t>(std::to_chars(text_, text_ + sizeof(text_), value).ptr - text_)) {}
+  operator std::string_view() const { return {text_, length_}; }
+
+ private:
+  char text_[20];  // the longest, INT64_MIN, has 20
+  size_t length_;
+};
+
 // A character as a message shows it: printable ones in quotes, others as a
 // byte value, so a stray tab or byte of another encoding is visible.
 std::string Shown(char ch) {
   const auto byte = static_cast<unsigned char>(ch);
   if (byte >= 0x20 && byte < 0x7f) return {'\'', ch, '\''};
-  char text[8];
-  std::snprintf(text, sizeof(text), "0x%02x", byte);
-  return text;
+  constexpr char Hex[] = "0123456789abcdef";
+  return {'0', 'x', Hex[byte >> 4], Hex[byte & 15]};
 }
 
 // "level L row R column C", made without an allocation of its own.
 class Where {
  public:
   Where(int32_t levelNo, int32_t row, int32_t col) {
-    const int length = std::snprintf(text_, sizeof(text_), "level %d row %d column %d", levelNo, row, col);
-    length_ = length > 0 ? std::min(static_cast<size_t>(length), sizeof(text_) - 1) : 0;
+    const Decimal level(levelNo), rowNo(row), colNo(col);
+    for (const std::string_view part :
+         {std::string_view("level "), std::string_view(level), std::string_view(" row "),
+          std::string_view(rowNo), std::string_view(" column "), std::string_view(colNo)}) {
+      std::memcpy(text_ + length_, part.data(), part.size());
+      length_ += part.size();
+    }
   }
   operator std::string_view() const { return {text_, length_}; }
 
  private:
-  char text_[48];
-  size_t length_;
+  char text_[80];  // the words, and three numbers of up to 20 characters
+  size_t length_ = 0;
 };
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
@@ -83,15 +112,23 @@ class MessageList {
   std::vector<PackMessage> messages_;
 };
 
-void CheckLevel(const LevelText& level, int32_t levelNo, const std::array<int32_t, 12>& lines,
+// A level's twelve texts as views: into the pack's text while it is read,
+// so that a pack is copied into levels only once it is known to be good.
+struct LevelView {
+  std::string_view Name;
+  std::string_view Params;
+  std::array<std::string_view, 10> Rows;
+};
+
+void CheckLevel(const LevelView& level, int32_t levelNo, const std::array<int32_t, 12>& lines,
                 MessageList& messages) {
-  const std::string prefix = "level " + std::to_string(levelNo);
+  const std::string prefix = Cat({"level ", Decimal(levelNo)});
   if (level.Name.size() > static_cast<size_t>(MaxLevelNameLength)) {
     messages.Add(lines[0], true, [&] {
-      return Cat({prefix, ": name longer than ", std::to_string(MaxLevelNameLength), " characters"});
+      return Cat({prefix, ": name longer than ", Decimal(MaxLevelNameLength), " characters"});
     });
   }
-  const std::string& p = level.Params;
+  const std::string_view p = level.Params;
   if (p.size() != 4 || !IsDigit(p[0]) || p[1] != ' ' || !IsDigit(p[2]) || !IsDigit(p[3])) {
     messages.Add(lines[1], true, [&] {
       return Cat({prefix, ": parameters \"", p,
@@ -104,11 +141,11 @@ void CheckLevel(const LevelText& level, int32_t levelNo, const std::array<int32_
   int32_t startRow = 0;
   bool rowsRead = true;  // a row of the wrong length may hide the start cell
   for (int32_t r = 1; r <= MazeSize; ++r) {
-    const std::string& row = level.Rows[static_cast<size_t>(r - 1)];
+    const std::string_view row = level.Rows[static_cast<size_t>(r - 1)];
     const int32_t line = lines[static_cast<size_t>(r + 1)];
     if (row.size() != static_cast<size_t>(RowLength)) {
       messages.Add(line, true, [&] {
-        return Cat({prefix, " row ", std::to_string(r), ": ", std::to_string(row.size()),
+        return Cat({prefix, " row ", Decimal(r), ": ", Decimal(static_cast<int64_t>(row.size())),
                     " characters, a row has 20 (two for each of the ten cells)"});
       });
       rowsRead = false;
@@ -117,12 +154,12 @@ void CheckLevel(const LevelText& level, int32_t levelNo, const std::array<int32_
     for (int32_t c = 1; c <= MazeSize; ++c) {
       const char floorCh = row[static_cast<size_t>(2 * c - 2)];
       const char itemCh = row[static_cast<size_t>(2 * c - 1)];
-      if (!Knows(FloorLetters, floorCh)) {
+      if (!FloorLetters.Knows(floorCh)) {
         messages.Add(line, false, [&] {
           return Cat({Where(levelNo, r, c), ": unknown floor letter ", Shown(floorCh), " is a hole"});
         });
       }
-      if (!Knows(ItemLetters, itemCh)) {
+      if (!ItemLetters.Knows(itemCh)) {
         messages.Add(line, false, [&] {
           return Cat({Where(levelNo, r, c), ": unknown item letter ", Shown(itemCh), " is no item"});
         });
@@ -130,8 +167,8 @@ void CheckLevel(const LevelText& level, int32_t levelNo, const std::array<int32_
       if (itemCh != 'b') continue;
       if (startCol != 0) {
         messages.Add(line, true, [&] {
-          return Cat({Where(levelNo, r, c), ": a second start cell (the first is column ",
-                      std::to_string(startCol), " row ", std::to_string(startRow), ")"});
+          return Cat({Where(levelNo, r, c), ": a second start cell (the first is column ", Decimal(startCol),
+                      " row ", Decimal(startRow), ")"});
         });
       } else {
         startCol = c;
@@ -149,11 +186,14 @@ struct QuotedLine {
   bool Usable = true;  // false when the line itself was already reported
 };
 
+// Walked by hand: the library's find_first_not_of looks each character up
+// in the set with a call of its own.
 std::string_view Trimmed(std::string_view line) {
-  const size_t first = line.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const size_t last = line.find_last_not_of(" \t");
-  return line.substr(first, last - first + 1);
+  size_t first = 0;
+  size_t last = line.size();
+  while (first < last && (line[first] == ' ' || line[first] == '\t')) ++first;
+  while (last > first && (line[last - 1] == ' ' || line[last - 1] == '\t')) --last;
+  return std::string_view(line.data() + first, last - first);
 }
 
 }  // namespace
@@ -168,7 +208,7 @@ std::string PackReadResult::Report(const std::string& fileName) const {
   for (const PackMessage& m : Messages) {
     report += fileName;
     report += ':';
-    report += std::to_string(m.Line);
+    report += Decimal(m.Line);
     report += m.Error ? ": " : ": warning: ";
     report += m.Text;
     report += '\n';
@@ -178,8 +218,10 @@ std::string PackReadResult::Report(const std::string& fileName) const {
 
 std::vector<PackMessage> CheckLevelText(const LevelText& level, int32_t levelNo,
                                         const std::array<int32_t, 12>& lines) {
+  LevelView view{level.Name, level.Params, {}};
+  for (size_t r = 0; r < view.Rows.size(); ++r) view.Rows[r] = level.Rows[r];
   MessageList messages(SIZE_MAX);
-  CheckLevel(level, levelNo, lines, messages);
+  CheckLevel(view, levelNo, lines, messages);
   return messages.Take();
 }
 
@@ -190,7 +232,7 @@ PackReadResult ReadLevelPack(const std::string& input) {
   const std::string_view text(input);
   std::vector<QuotedLine> quoted;
   // Room for every line at once, instead of copying the list as it grows.
-  quoted.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  quoted.reserve(CountLineEnds(text) + 1);
   size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a byte-order mark some editors add
   int32_t lineNo = 0;
   while (pos < text.size()) {
@@ -224,19 +266,15 @@ PackReadResult ReadLevelPack(const std::string& input) {
   }
   if (left > 0 && complete < static_cast<size_t>(MaxPackLevels)) {
     messages.Add(quoted[complete * LinesPerLevel].Line, true, [&] {
-      return Cat({"level ", std::to_string(complete + 1), " is incomplete: ", std::to_string(left),
-                  " of its 12 lines (name, parameters, ten rows)"});
+      return Cat({"level ", Decimal(static_cast<int64_t>(complete + 1)), " is incomplete: ",
+                  Decimal(static_cast<int64_t>(left)), " of its 12 lines (name, parameters, ten rows)"});
     });
   }
 
-  std::vector<LevelText> levels;
   const size_t kept = std::min(complete, static_cast<size_t>(MaxPackLevels));
-  levels.reserve(kept);
   for (size_t n = 0; n < kept; ++n) {
     const QuotedLine* group = &quoted[n * LinesPerLevel];
-    LevelText level;
-    level.Name = group[0].Text;
-    level.Params = group[1].Text;
+    LevelView level{group[0].Text, group[1].Text, {}};
     std::array<int32_t, 12> lines{};
     bool usable = true;
     for (size_t i = 0; i < LinesPerLevel; ++i) {
@@ -246,12 +284,20 @@ PackReadResult ReadLevelPack(const std::string& input) {
     }
     // A line already reported would only be reported again in other words.
     if (usable) CheckLevel(level, static_cast<int32_t>(n + 1), lines, messages);
-    levels.push_back(std::move(level));
   }
   PackReadResult result;
   result.Errors = messages.Errors();
   result.Messages = messages.Take();
-  if (result.Errors == 0) result.Levels = std::move(levels);
+  if (result.Errors == 0) {
+    result.Levels.resize(kept);
+    for (size_t n = 0; n < kept; ++n) {
+      const QuotedLine* group = &quoted[n * LinesPerLevel];
+      LevelText& level = result.Levels[n];
+      level.Name = group[0].Text;
+      level.Params = group[1].Text;
+      for (size_t r = 0; r < level.Rows.size(); ++r) level.Rows[r] = group[2 + r].Text;
+    }
+  }
   return result;
 }
 

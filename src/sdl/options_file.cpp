@@ -2,91 +2,116 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 
 #include "platform/posix_calls.h"
 #include "shell/atomic_file.h"
+#include "shell/text_lines.h"
 
 namespace glimdra::sdl {
 
 namespace {
 
-// The lines of the text, as std::getline gives them: a last line without its
-// line end counts, a final line end makes no empty line after it.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  // Counted first so that the list is made once: growing it cost more than
-  // reading the lines.
-  size_t count = 1;
-  const char* const last = text.data() + text.size();
-  for (const char* at = text.data(); at != last; ++at) {
-    at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(last - at)));
-    if (!at) break;
-    ++count;
-  }
-  std::vector<std::string_view> lines;
-  lines.reserve(count);
+// Calls `use` with each line of the text, as std::getline gives them: a last
+// line without its line end counts, a final line end makes no empty line
+// after it.
+template <typename Use>
+void ForEachLine(std::string_view text, Use use) {
   for (size_t pos = 0; pos < text.size();) {
     size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
-    lines.push_back(text.substr(pos, end - pos));
+    use(std::string_view(text.data() + pos, end - pos));
     pos = end + 1;
   }
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  // Counted first so that the list is made once: growing it cost more than
+  // reading the lines.
+  std::vector<std::string_view> lines;
+  lines.reserve(CountLineEnds(text) + 1);
+  ForEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
   return lines;
 }
 
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; }
+
+// Walked by hand: the library's find_first_not_of looks each character up
+// in the set with a call of its own.
 std::string_view Trim(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
+  size_t first = 0;
+  size_t last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  return std::string_view(text.data() + first, last - first);
 }
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& ch : lower)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  return lower;
+char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+// Names and switches are read without regard to case (ASCII letters only),
+// compared in place rather than through a lower-case copy of each.
+bool SameWord(std::string_view text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (Lower(text[i]) != Lower(word[i])) return false;
+  return true;
 }
 
 bool ParseNumber(std::string_view text, int32_t low, int32_t high, int32_t& value) {
-  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string_view::npos)
-    return false;
+  if (text.empty() || text.size() > 9) return false;
   int32_t parsed = 0;
-  for (char digit : text) parsed = parsed * 10 + (digit - '0');
+  for (char digit : text) {
+    if (digit < '0' || digit > '9') return false;
+    parsed = parsed * 10 + (digit - '0');
+  }
   if (parsed < low || parsed > high) return false;
   value = parsed;
   return true;
 }
 
 bool ParseSwitch(std::string_view text, bool& value) {
-  const std::string word = Lower(text);
-  if (word == "true" || word == "yes" || word == "on" || word == "1") {
-    value = true;
-    return true;
+  for (const char* word : {"true", "yes", "on", "1"}) {
+    if (SameWord(text, word)) {
+      value = true;
+      return true;
+    }
   }
-  if (word == "false" || word == "no" || word == "off" || word == "0") {
-    value = false;
-    return true;
+  for (const char* word : {"false", "no", "off", "0"}) {
+    if (SameWord(text, word)) {
+      value = false;
+      return true;
+    }
   }
   return false;
+}
+
+// The sections this version reads; a section is named once, at its header,
+// rather than at every line under it.
+enum class KnownSection { Unknown, Window, Sound, Keys };
+
+KnownSection SectionNamed(std::string_view name) {
+  if (SameWord(name, "window")) return KnownSection::Window;
+  if (SameWord(name, "sound")) return KnownSection::Sound;
+  if (SameWord(name, "keys")) return KnownSection::Keys;
+  return KnownSection::Unknown;
 }
 
 const char* const GameKeys[] = {"left", "right", "up", "down", "pause", "end"};
 
-bool IsGameKey(const std::string& key) {
+// The game key a setting of [keys] names, or null.
+const char* GameKeyNamed(std::string_view key) {
   for (const char* name : GameKeys)
-    if (key == name) return true;
-  return false;
+    if (SameWord(key, name)) return name;
+  return nullptr;
 }
 
-// One line taken apart: a section header, a setting, or neither. Value looks
-// into the line it came from.
+// One line taken apart: a section header, a setting, or neither. Name and
+// Value look into the line they came from; Name keeps the player's case.
 struct ParsedLine {
   enum { Blank, Section, Setting, Damaged } Kind = Blank;
-  std::string Name;  // the section, or the key (lower case)
+  std::string_view Name;  // the section, or the key
   std::string_view Value;
 };
 
@@ -101,17 +126,19 @@ ParsedLine ParseLine(std::string_view raw) {
       return out;
     }
     out.Kind = ParsedLine::Section;
-    out.Name = Lower(Trim(line.substr(1, line.size() - 2)));
+    out.Name = Trim(line.substr(1, line.size() - 2));
     return out;
   }
   const size_t equals = line.find('=');
-  if (equals == std::string_view::npos || Trim(line.substr(0, equals)).empty()) {
+  const std::string_view key =
+      equals == std::string_view::npos ? std::string_view() : Trim(line.substr(0, equals));
+  if (key.empty()) {
     out.Kind = ParsedLine::Damaged;
     out.Value = "expected 'key = value'";
     return out;
   }
   out.Kind = ParsedLine::Setting;
-  out.Name = Lower(Trim(line.substr(0, equals)));
+  out.Name = key;
   out.Value = Trim(line.substr(equals + 1));
   return out;
 }
@@ -120,9 +147,9 @@ ParsedLine ParseLine(std::string_view raw) {
 
 PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>& problems) {
   PlayerOptions options;
-  std::string section;
+  KnownSection section = KnownSection::Unknown;
   int32_t number = 0;
-  for (const std::string_view raw : SplitLines(text)) {
+  ForEachLine(text, [&](std::string_view raw) {
     ++number;
     const ParsedLine line = ParseLine(raw);
     auto damaged = [&](std::string_view why, std::string_view value = {}, std::string_view after = {}) {
@@ -134,55 +161,55 @@ PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>&
     };
     if (line.Kind == ParsedLine::Damaged) {
       damaged(line.Value);
-      continue;
+      return;
     }
-    if (line.Kind == ParsedLine::Section) section = line.Name;
-    if (line.Kind != ParsedLine::Setting) continue;
-    if (section == "window" && line.Name == "scale") {
+    if (line.Kind == ParsedLine::Section) section = SectionNamed(line.Name);
+    if (line.Kind != ParsedLine::Setting) return;
+    const char* gameKey = nullptr;
+    if (section == KnownSection::Window && SameWord(line.Name, "scale")) {
       int32_t scale = 0;
       if (ParseNumber(line.Value, 1, 16, scale))
         options.Scale = scale;
       else
         damaged("scale must be a whole number from 1 to 16, not '", line.Value, "'");
-    } else if (section == "window" && line.Name == "fullscreen") {
+    } else if (section == KnownSection::Window && SameWord(line.Name, "fullscreen")) {
       bool on = false;
       if (ParseSwitch(line.Value, on))
         options.FullScreen = on;
       else
         damaged("fullscreen must be true or false, not '", line.Value, "'");
-    } else if (section == "sound" && line.Name == "volume") {
+    } else if (section == KnownSection::Sound && SameWord(line.Name, "volume")) {
       int32_t volume = 0;
       if (ParseNumber(line.Value, 0, 100, volume))
         options.Volume = volume;
       else
         damaged("volume must be a whole number from 0 to 100, not '", line.Value, "'");
-    } else if (section == "keys" && IsGameKey(line.Name)) {
+    } else if (section == KnownSection::Keys && (gameKey = GameKeyNamed(line.Name)) != nullptr) {
       if (line.Value.empty())
-        damaged(line.Name, " needs a key name");
+        damaged(gameKey, " needs a key name");
       else
-        options.Keys.push_back({line.Name, std::string(line.Value), number});
+        options.Keys.push_back({gameKey, std::string(line.Value), number});
     }
-  }
+  });
   return options;
 }
 
 std::string SetOptionInText(const std::string& text, const std::string& section, const std::string& key,
                             const std::string& value) {
   std::vector<std::string_view> lines = SplitLines(text);
-  const std::string wanted = Lower(section), wantedKey = Lower(key);
   const std::string newLine = key + " = " + value;
   const std::string header = "[" + section + "]";
-  std::string current;
+  std::string_view current;
   bool found = false;
   size_t keyLine = lines.size();  // the key's last line in the section
   size_t sectionEnd = 0;          // after the section's last setting
   for (size_t i = 0; i < lines.size(); ++i) {
     const ParsedLine line = ParseLine(lines[i]);
     if (line.Kind == ParsedLine::Section) current = line.Name;
-    if (current != wanted) continue;
+    if (!SameWord(current, section)) continue;
     if (line.Kind == ParsedLine::Section) found = true;
     if (line.Kind == ParsedLine::Section || line.Kind == ParsedLine::Setting) sectionEnd = i + 1;
-    if (line.Kind == ParsedLine::Setting && line.Name == wantedKey) keyLine = i;
+    if (line.Kind == ParsedLine::Setting && SameWord(line.Name, key)) keyLine = i;
   }
   if (keyLine < lines.size()) {
     lines[keyLine] = newLine;

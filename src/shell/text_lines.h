@@ -2,6 +2,7 @@
 // line ends alike, and a last line with or without its end.
 #pragma once
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace glimdra {
@@ -15,6 +16,18 @@ inline std::string_view NextLine(std::string_view text, size_t& pos) {
   pos = end + 1;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
+}
+
+// The number of line ends in the text, for making a list of its lines in one
+// allocation. memchr skips whole words between them.
+inline size_t CountLineEnds(std::string_view text) {
+  size_t count = 0;
+  const char* const last = text.data() + text.size();
+  for (const char* at = text.data(); at != last; ++at, ++count) {
+    at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(last - at)));
+    if (!at) break;
+  }
+  return count;
 }
 
 }  // namespace glimdra

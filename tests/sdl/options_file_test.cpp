@@ -70,6 +70,30 @@ TEST(OptionsFileTest, BadValuesAreSkipped) {
   }
 }
 
+// Players write "[Window]" and "FullScreen = Yes"; the file keeps their
+// case, the reader and the writer do not mind it.
+TEST(OptionsFileTest, NamesAndSwitchesIgnoreCase) {
+  const std::string text =
+      "[ Window ]\nScale = 3\nFULLSCREEN = Yes\n[SOUND]\nVolume = 20\n[Keys]\nLeft = A\nEND =\n";
+  std::vector<std::string> problems;
+  const PlayerOptions options = ReadOptionsText(text, problems);
+  EXPECT_EQ(options.Scale, 3);
+  EXPECT_EQ(options.FullScreen, true);
+  EXPECT_EQ(options.Volume, 20);
+  ASSERT_EQ(options.Keys.size(), 1u);
+  EXPECT_EQ(options.Keys[0].GameKey, "left");
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0], "line 8: end needs a key name; the line is skipped");
+
+  std::string expected = text;
+  expected.replace(expected.find("Scale = 3"), 9, "scale = 2");
+  EXPECT_EQ(SetOptionInText(text, "window", "scale", "2"), expected);
+  // A word that only starts like a known one is not it.
+  problems.clear();
+  EXPECT_FALSE(ReadOptionsText("[windows]\nscale = 0\n[window]\nfullscreen = yess\n", problems).Scale);
+  EXPECT_EQ(problems.size(), 1u);
+}
+
 TEST(OptionsFileTest, SettingAnOptionKeepsEveryOtherLine) {
   std::string text = SetOptionInText(PlayerFile, "window", "scale", "2");
   text = SetOptionInText(text, "window", "fullscreen", "false");
