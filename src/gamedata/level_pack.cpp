@@ -120,6 +120,12 @@ struct LevelView {
   std::array<std::string_view, 10> Rows;
 };
 
+LevelView ViewOf(const LevelText& level) {
+  LevelView view{level.Name, level.Params, {}};
+  std::copy(level.Rows.begin(), level.Rows.end(), view.Rows.begin());
+  return view;
+}
+
 void CheckLevel(const LevelView& level, int32_t levelNo, const std::array<int32_t, 12>& lines,
                 MessageList& messages) {
   const std::string prefix = Cat({"level ", Decimal(levelNo)});
@@ -196,6 +202,13 @@ std::string_view Trimmed(std::string_view line) {
   return std::string_view(line.data() + first, last - first);
 }
 
+// The level of twelve quoted lines.
+LevelView ViewOf(const QuotedLine* group) {
+  LevelView view{group[0].Text, group[1].Text, {}};
+  for (size_t r = 0; r < view.Rows.size(); ++r) view.Rows[r] = group[2 + r].Text;
+  return view;
+}
+
 }  // namespace
 
 bool PackReadResult::Ok() const { return !Levels.empty() && Errors == 0; }
@@ -218,10 +231,8 @@ std::string PackReadResult::Report(const std::string& fileName) const {
 
 std::vector<PackMessage> CheckLevelText(const LevelText& level, int32_t levelNo,
                                         const std::array<int32_t, 12>& lines) {
-  LevelView view{level.Name, level.Params, {}};
-  for (size_t r = 0; r < view.Rows.size(); ++r) view.Rows[r] = level.Rows[r];
   MessageList messages(SIZE_MAX);
-  CheckLevel(view, levelNo, lines, messages);
+  CheckLevel(ViewOf(level), levelNo, lines, messages);
   return messages.Take();
 }
 
@@ -274,16 +285,14 @@ PackReadResult ReadLevelPack(const std::string& input) {
   const size_t kept = std::min(complete, static_cast<size_t>(MaxPackLevels));
   for (size_t n = 0; n < kept; ++n) {
     const QuotedLine* group = &quoted[n * LinesPerLevel];
-    LevelView level{group[0].Text, group[1].Text, {}};
     std::array<int32_t, 12> lines{};
     bool usable = true;
     for (size_t i = 0; i < LinesPerLevel; ++i) {
       lines[i] = group[i].Line;
       usable = usable && group[i].Usable;
-      if (i >= 2) level.Rows[i - 2] = group[i].Text;
     }
     // A line already reported would only be reported again in other words.
-    if (usable) CheckLevel(level, static_cast<int32_t>(n + 1), lines, messages);
+    if (usable) CheckLevel(ViewOf(group), static_cast<int32_t>(n + 1), lines, messages);
   }
   PackReadResult result;
   result.Errors = messages.Errors();
@@ -291,11 +300,11 @@ PackReadResult ReadLevelPack(const std::string& input) {
   if (result.Errors == 0) {
     result.Levels.resize(kept);
     for (size_t n = 0; n < kept; ++n) {
-      const QuotedLine* group = &quoted[n * LinesPerLevel];
+      const LevelView view = ViewOf(&quoted[n * LinesPerLevel]);
       LevelText& level = result.Levels[n];
-      level.Name = group[0].Text;
-      level.Params = group[1].Text;
-      for (size_t r = 0; r < level.Rows.size(); ++r) level.Rows[r] = group[2 + r].Text;
+      level.Name = view.Name;
+      level.Params = view.Params;
+      std::copy(view.Rows.begin(), view.Rows.end(), level.Rows.begin());
     }
   }
   return result;

@@ -14,25 +14,20 @@ namespace glimdra::sdl {
 
 namespace {
 
-// Calls `use` with each line of the text, as std::getline gives them: a last
-// line without its line end counts, a final line end makes no empty line
-// after it.
-template <typename Use>
-void ForEachLine(std::string_view text, Use use) {
-  for (size_t pos = 0; pos < text.size();) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    use(std::string_view(text.data() + pos, end - pos));
-    pos = end + 1;
-  }
-}
-
+// The lines of the text, as std::getline gives them: a last line without its
+// line end counts, a final line end makes no empty line after it. A CR stays
+// in its line, so that a rewritten file keeps the player's line ends.
 std::vector<std::string_view> SplitLines(std::string_view text) {
   // Counted first so that the list is made once: growing it cost more than
   // reading the lines.
   std::vector<std::string_view> lines;
   lines.reserve(CountLineEnds(text) + 1);
-  ForEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
+  for (size_t pos = 0; pos < text.size();) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    lines.emplace_back(text.data() + pos, end - pos);
+    pos = end + 1;
+  }
   return lines;
 }
 
@@ -149,9 +144,9 @@ PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>&
   PlayerOptions options;
   KnownSection section = KnownSection::Unknown;
   int32_t number = 0;
-  ForEachLine(text, [&](std::string_view raw) {
+  for (size_t pos = 0; pos < text.size();) {
     ++number;
-    const ParsedLine line = ParseLine(raw);
+    const ParsedLine line = ParseLine(NextLine(text, pos));
     auto damaged = [&](std::string_view why, std::string_view value = {}, std::string_view after = {}) {
       constexpr std::string_view skipped = "; the line is skipped";
       std::string problem = "line " + std::to_string(number) + ": ";
@@ -161,10 +156,10 @@ PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>&
     };
     if (line.Kind == ParsedLine::Damaged) {
       damaged(line.Value);
-      return;
+      continue;
     }
     if (line.Kind == ParsedLine::Section) section = SectionNamed(line.Name);
-    if (line.Kind != ParsedLine::Setting) return;
+    if (line.Kind != ParsedLine::Setting) continue;
     const char* gameKey = nullptr;
     if (section == KnownSection::Window && SameWord(line.Name, "scale")) {
       int32_t scale = 0;
@@ -190,7 +185,7 @@ PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>&
       else
         options.Keys.push_back({gameKey, std::string(line.Value), number});
     }
-  });
+  }
   return options;
 }
 
