@@ -24,13 +24,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder with this build's artwork and no settings file.
+// A folder with this build's artwork and no settings file: neither the
+// game's one.cfg nor a level pack's, which playing from the build folder
+// leaves there.
 void CopyArtwork(const testing::TempFolder& folder) {
   fs::copy(fs::path(testing::BuildDir()) / "DATA", fs::path(folder.Path()) / "DATA",
            fs::copy_options::recursive);
   for (const auto& entry : fs::directory_iterator(fs::path(folder.Path()) / "DATA"))
-    if (entry.path().filename().string().size() == 7 && entry.path().extension() == ".cfg")
-      fs::remove(entry.path());
+    if (entry.path().extension() == ".cfg") fs::remove(entry.path());
 }
 
 bool SettingsFileExists() {
