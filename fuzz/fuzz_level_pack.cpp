@@ -1,32 +1,26 @@
-// Feeds arbitrary text to the level pack reader. Whatever it accepts must
-// write back to a text that reads as the same levels, and every accepted
-// level must load with its start cell inside the maze.
+// Feeds arbitrary text to the level pack reader, in memory, and nothing more
+// (writing the pack back and loading its levels is fuzz_level_pack_play's).
+// Whatever the text, a pack is either refused with errors and no levels or
+// taken with 1 to 99 of them, and every message points into the text.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "gamedata/level_pack.h"
-#include "gamedata/levels.h"
+#include "shell/text_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const glimdra::PackReadResult result = glimdra::ReadLevelPack(text);
-  (void)result.Report("fuzz");
-  if (!result.Ok()) {
-    if (!result.Levels.empty()) std::abort();
-    return 0;
+  if (result.Report("fuzz").size() < result.Messages.size()) std::abort();
+  const int32_t lines = static_cast<int32_t>(glimdra::CountLineEnds(text)) + 1;
+  int32_t errors = 0;
+  for (const glimdra::PackMessage& message : result.Messages) {
+    if (message.Line < 1 || message.Line > lines || message.Text.empty()) std::abort();
+    errors += message.Error ? 1 : 0;
   }
-  if (result.Levels.empty() || result.Levels.size() > 99) std::abort();
-  const glimdra::PackReadResult again = glimdra::ReadLevelPack(glimdra::WriteLevelPack(result.Levels));
-  if (!again.Ok() || !(again.Levels == result.Levels)) std::abort();
-  glimdra::UseLevelPack(result.Levels, "DATA\\pack-fuzz.cfg");
-  for (int32_t level = 1; level <= glimdra::PlayableLevelCount(); ++level) {
-    glimdra::Levels.LevelNo = level;
-    glimdra::Levels.StartCol = 0;
-    glimdra::LoadLevel();
-    if (!glimdra::Grid::Inside(glimdra::Levels.StartCol, glimdra::Levels.StartRow)) std::abort();
-    if (glimdra::Levels.TimeLimit < 1) std::abort();
-  }
-  glimdra::UseLevelPack({}, "");
+  if (result.Messages.size() > 200 || result.Errors < errors) std::abort();
+  if (result.Errors > 0 ? !result.Levels.empty() : (result.Levels.empty() || result.Levels.size() > 99))
+    std::abort();
   return 0;
 }

@@ -1,20 +1,27 @@
-// Feeds arbitrary text to the options file reader, in memory. Whatever the
-// text, setting the window scale keeps every problem the player made, adds
-// none, and reads back as the value set.
+// Feeds arbitrary text to the options file reader, in memory, and nothing
+// more (rewriting the file is fuzz_options_rewrite's). Whatever the text,
+// what it reads is in range and every key choice names the line it is on.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "options_file.h"
+#include "shell/text_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  std::vector<std::string> before;
-  glimdra::sdl::ReadOptionsText(text, before);
-  const std::string changed = glimdra::sdl::SetOptionInText(text, "window", "scale", "2");
-  std::vector<std::string> after;
-  const glimdra::sdl::PlayerOptions options = glimdra::sdl::ReadOptionsText(changed, after);
-  if (options.Scale != 2 || after.size() > before.size()) std::abort();
+  std::vector<std::string> problems;
+  const glimdra::sdl::PlayerOptions options = glimdra::sdl::ReadOptionsText(text, problems);
+  const size_t lines = glimdra::CountLineEnds(text) + 1;
+  if (problems.size() > lines) std::abort();
+  if (options.Scale && (*options.Scale < 1 || *options.Scale > 16)) std::abort();
+  if (options.Volume && (*options.Volume < 0 || *options.Volume > 100)) std::abort();
+  int32_t previous = 0;
+  for (const glimdra::sdl::KeyChoice& choice : options.Keys) {
+    if (choice.KeyName.empty() || choice.Line <= previous || static_cast<size_t>(choice.Line) > lines)
+      std::abort();
+    previous = choice.Line;
+  }
   return 0;
 }

@@ -3,7 +3,7 @@
 # tests, the replays, the real window under Xvfb, the soak and memory checks,
 # the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and each fuzzer for a bounded time.
-#   FUZZ_SECONDS=20 (per fuzz target, 11 targets: under 4 minutes of fuzzing after
+#   FUZZ_SECONDS=20 (per fuzz target, 13 targets: under 5 minutes of fuzzing after
 #   the fuzz build; 0 skips fuzzing)
 # Then the Windows build: cross-built, tested under Wine and packed.
 #   WINDOWS=0 skips the Windows build

@@ -1,5 +1,7 @@
 #include "gfx/dissolve.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "shell/platform.h"
@@ -34,14 +36,24 @@ void BuildDissolveOrder() {
 void Dissolve(const Surface& source, Surface& destination) {
   ++GLEFX.Dissolves;
   const auto& order = GLEFX.DissolveOrder;
+  // Both surfaces are 640 x 400 in the game; others are not written past.
+  const int32_t width = std::min(source.Width, destination.Width);
+  const int32_t height = std::min(source.Height, destination.Height);
+  // Addressed by hand: this loop touches every pixel of the screen, and a
+  // sanitized build would otherwise call Row twice for each.
+  const uint8_t* const from = source.Pixels.data();
+  uint8_t* const to = destination.Pixels.data();
+  const size_t fromWidth = static_cast<size_t>(source.Width),
+               toWidth = static_cast<size_t>(destination.Width);
   for (int32_t pass = 0; pass < 4; ++pass) {
     for (int32_t k = 1; k <= DissolveBlocks; ++k) {
       const int32_t v = order[k];
       const int32_t c = 2 * (v % BlockColumns) + PassColumn[pass];
       const int32_t r = 2 * (v / BlockColumns) + PassRow[pass];
-      // Both surfaces are 640 x 400 in the game; others are not written past.
-      if (c < source.Width && r < source.Height && c < destination.Width && r < destination.Height)
-        destination.Row(r)[c] = source.Row(r)[c];
+      if (c < width && r < height) {
+        const auto row = static_cast<size_t>(r), column = static_cast<size_t>(c);
+        to[row * toWidth + column] = from[row * fromWidth + column];
+      }
       if (k % StepsPerRepaint == 0) Host().Repaint();
     }
   }

@@ -124,5 +124,33 @@ TEST_F(DissolveTest, SamePictureChangesNothingAndStillRepaintsSixteenTimes) {
   EXPECT_EQ(host.repaints, 32);
 }
 
+// Surfaces of other sizes than the screen's: each pixel inside both comes
+// from the same place of the source, whatever the two row lengths; the rest
+// of the destination is left alone.
+TEST_F(DissolveTest, SurfacesOfOtherSizesMeetOnlyWhereBothHavePixels) {
+  struct Sizes {
+    int32_t sourceWidth, sourceHeight, destinationWidth, destinationHeight;
+  };
+  for (const Sizes& c :
+       {Sizes{641, 403, 640, 400}, Sizes{640, 400, 700, 410}, Sizes{100, 30, 37, 50}, Sizes{0, 0, 64, 8}}) {
+    SCOPED_TRACE(::testing::Message() << c.sourceWidth << "x" << c.sourceHeight << " onto "
+                                      << c.destinationWidth << "x" << c.destinationHeight);
+    Surface source(c.sourceWidth, c.sourceHeight), destination(c.destinationWidth, c.destinationHeight);
+    for (size_t i = 0; i < source.Pixels.size(); ++i) source.Pixels[i] = static_cast<uint8_t>(1 + i % 251);
+    std::fill(destination.Pixels.begin(), destination.Pixels.end(), 255);
+    testing::CountingHost host;
+    SetHost(&host);
+    Dissolve(source, destination);
+    EXPECT_EQ(host.repaints, 16);
+    int32_t wrong = 0;
+    for (int32_t y = 0; y < c.destinationHeight; ++y)
+      for (int32_t x = 0; x < c.destinationWidth; ++x) {
+        const bool inside = x < c.sourceWidth && y < c.sourceHeight;
+        wrong += destination.Row(y)[x] != (inside ? source.Row(y)[x] : 255);
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 }  // namespace
 }  // namespace glimdra
