@@ -8,13 +8,13 @@
 #include <map>
 #include <memory>
 
+#include "base/random.h"
 #include "game/game.h"
 #include "game/level_slide.h"
 #include "game/maze_rules.h"
 #include "game/playfield.h"
 #include "gamedata/levels.h"
 #include "gfx/game_graphics.h"
-#include "shell/random.h"
 
 namespace {
 

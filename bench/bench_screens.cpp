@@ -4,14 +4,14 @@
 // folder holding DATA/ (the build folder).
 #include <benchmark/benchmark.h>
 
+#include "app/form.h"
+#include "base/key_array.h"
+#include "base/window_host.h"
 #include "game/game.h"
 #include "game/menu.h"
 #include "gfx/dissolve.h"
 #include "gfx/game_graphics.h"
 #include "gfx/start_pictures.h"
-#include "shell/form.h"
-#include "shell/key_array.h"
-#include "shell/platform.h"
 
 namespace {
 

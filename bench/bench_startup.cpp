@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <string>
 
+#include "app/form.h"
+#include "app/module_reset.h"
+#include "base/window_host.h"
 #include "game/game.h"
 #include "gfx/game_graphics.h"
-#include "shell/form.h"
-#include "shell/game_path.h"
-#include "shell/module_reset.h"
-#include "shell/platform.h"
+#include "platform/game_path.h"
 
 namespace {
 

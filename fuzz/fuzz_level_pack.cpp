@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/text_lines.h"
 #include "gamedata/level_pack.h"
-#include "shell/text_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -1,7 +1,7 @@
 // The machine the settings fuzzers pretend to run on, so that the seed files
 // made for them carry a tag their reader accepts.
 #pragma once
-#include "gamedata/machine_facts.h"
+#include "platform/machine_facts.h"
 
 namespace glimdra::fuzzing {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "options_file.h"
-#include "shell/text_lines.h"
+#include "app/options_file.h"
+#include "base/text_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

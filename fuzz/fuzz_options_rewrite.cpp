@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "options_file.h"
+#include "app/options_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

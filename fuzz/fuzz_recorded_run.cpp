@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/recorded_run.h"
+#include "app/recorded_run.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // points of it: the first byte picks the point (the title, the menu, a level
 // in play, paused, the story, the name entry, ...), the rest is the script.
 // The points are reached once, by playing, and each run starts from a copy of
-// every module as it was there (shell/module_snapshot.h), so no run pays for
+// every module as it was there (app/module_snapshot.h), so no run pays for
 // starting a game or playing up to where it begins.
 //
 // The work per input is bounded: at most 16 lines, 3 ticks and 4 repaints. A
@@ -22,14 +22,14 @@
 #include <string>
 #include <vector>
 
+#include "app/form.h"
+#include "app/module_reset.h"
+#include "app/module_snapshot.h"
+#include "base/window_host.h"
 #include "miniature_bank.h"
 #include "null_stream.h"
 #include "replay_engine.h"
 #include "scratch_folder.h"
-#include "shell/form.h"
-#include "shell/module_reset.h"
-#include "shell/module_snapshot.h"
-#include "shell/platform.h"
 #include "sound/audio_device.h"
 #include "sound/sound.h"
 

@@ -1,7 +1,7 @@
 #include "editor/editor_commands.h"
 
+#include "base/key_array.h"
 #include "editor/editor_view.h"
-#include "shell/key_array.h"
 
 namespace glimdra::editor {
 

@@ -1,5 +1,8 @@
 #include "game/game.h"
 
+#include "base/key_array.h"
+#include "base/random.h"
+#include "base/window_host.h"
 #include "game/level_slide.h"
 #include "game/maze_rules.h"
 #include "game/menu.h"
@@ -10,9 +13,6 @@
 #include "gfx/anim_bitmap.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/game_graphics.h"
-#include "shell/key_array.h"
-#include "shell/platform.h"
-#include "shell/random.h"
 #include "sound/sound.h"
 
 namespace glimdra {

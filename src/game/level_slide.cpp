@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/window_host.h"
 #include "game/game.h"
 #include "game/maze_canvas.h"
 #include "game/maze_rules.h"
@@ -12,7 +13,6 @@
 #include "gfx/bitmap_font.h"
 #include "gfx/dissolve.h"
 #include "gfx/game_graphics.h"
-#include "shell/platform.h"
 #include "sound/sound.h"
 
 namespace glimdra {

@@ -2,13 +2,13 @@
 // vanishing through a portal or an exit, and falling.
 #include "game/maze_modes.h"
 
+#include "base/random.h"
 #include "game/maze_canvas.h"
 #include "game/maze_items.h"
 #include "game/maze_rules.h"
 #include "game/playfield.h"
 #include "gamedata/levels.h"
 #include "gfx/game_graphics.h"
-#include "shell/random.h"
 #include "sound/sound.h"
 
 namespace glimdra {

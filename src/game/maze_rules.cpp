@@ -2,14 +2,14 @@
 // does when the hero arrives on it or stands on it.
 #include "game/maze_rules.h"
 
+#include "base/key_array.h"
+#include "base/random.h"
 #include "game/game.h"
 #include "game/level_slide.h"
 #include "game/maze_items.h"
 #include "game/maze_modes.h"
 #include "game/playfield.h"
 #include "gamedata/levels.h"
-#include "shell/key_array.h"
-#include "shell/random.h"
 #include "sound/sound.h"
 
 namespace glimdra {

@@ -2,6 +2,9 @@
 // "Crack Level" picker, and what each item does when chosen.
 #include "game/menu.h"
 
+#include "base/key_array.h"
+#include "base/random.h"
+#include "base/window_host.h"
 #include "game/game.h"
 #include "game/screens.h"
 #include "game/screens_common.h"
@@ -9,9 +12,6 @@
 #include "gamedata/settings.h"
 #include "gfx/dissolve.h"
 #include "gfx/game_graphics.h"
-#include "shell/key_array.h"
-#include "shell/platform.h"
-#include "shell/random.h"
 #include "sound/sound.h"
 
 namespace glimdra {

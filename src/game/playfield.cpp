@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include "base/random.h"
 #include "game/game.h"
 #include "game/maze_canvas.h"
 #include "game/maze_items.h"
 #include "game/maze_rules.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/game_graphics.h"
-#include "shell/random.h"
 #include "sound/sound.h"
 
 namespace glimdra {

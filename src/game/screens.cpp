@@ -3,12 +3,12 @@
 
 #include <array>
 
+#include "base/key_array.h"
 #include "game/game.h"
 #include "game/menu.h"
 #include "game/screens_common.h"
 #include "gfx/dissolve.h"
 #include "gfx/game_graphics.h"
-#include "shell/key_array.h"
 
 namespace glimdra {
 

@@ -1,5 +1,6 @@
 // The name entry of a new winner: the name typed into the table's spare
 // entry, sorted into place with enter.
+#include "base/key_array.h"
 #include "game/game.h"
 #include "game/screens.h"
 #include "game/screens_common.h"
@@ -7,7 +8,6 @@
 #include "gamedata/settings.h"
 #include "gfx/dissolve.h"
 #include "gfx/game_graphics.h"
-#include "shell/key_array.h"
 #include "sound/sound.h"
 
 namespace glimdra {

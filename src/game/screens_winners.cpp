@@ -2,6 +2,7 @@
 // and the blinking row of a winner who has just entered a name.
 #include <algorithm>
 
+#include "base/key_array.h"
 #include "game/game.h"
 #include "game/menu.h"
 #include "game/screens.h"
@@ -10,7 +11,6 @@
 #include "gamedata/settings.h"
 #include "gfx/dissolve.h"
 #include "gfx/game_graphics.h"
-#include "shell/key_array.h"
 #include "sound/sound.h"
 
 namespace glimdra {

@@ -11,8 +11,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "base/text_lines.h"
 #include "gamedata/levels.h"
-#include "shell/text_lines.h"
 
 namespace glimdra {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "gamedata/levels.h"
-#include "shell/atomic_file.h"
+#include "platform/atomic_file.h"
 
 namespace glimdra {
 

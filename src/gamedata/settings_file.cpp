@@ -5,10 +5,10 @@
 #include <fstream>
 #include <vector>
 
+#include "base/random.h"
 #include "gamedata/settings.h"
-#include "shell/atomic_file.h"
-#include "shell/game_path.h"
-#include "shell/random.h"
+#include "platform/atomic_file.h"
+#include "platform/game_path.h"
 #include "sound/sound.h"
 
 namespace glimdra {

@@ -1,8 +1,8 @@
 // The machine tag that binds the settings file to this computer and folder.
 #include <string>
 
-#include "gamedata/machine_facts.h"
 #include "gamedata/settings.h"
+#include "platform/machine_facts.h"
 
 namespace glimdra {
 

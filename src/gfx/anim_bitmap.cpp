@@ -12,7 +12,7 @@
 #include "gfx/palette.h"
 #include "gfx/sheet_codec.h"
 #include "gfx/span_table.h"
-#include "shell/game_path.h"
+#include "platform/game_path.h"
 
 namespace glimdra {
 

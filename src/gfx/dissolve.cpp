@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "shell/platform.h"
-#include "shell/random.h"
+#include "base/random.h"
+#include "base/window_host.h"
 
 namespace glimdra {
 

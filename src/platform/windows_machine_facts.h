@@ -1,6 +1,6 @@
 // The machine facts of a Windows system, for the settings file's tag.
 #pragma once
-#include "gamedata/machine_facts.h"
+#include "platform/machine_facts.h"
 
 namespace glimdra {
 

@@ -1,8 +1,8 @@
-#include "controller_keys.h"
+#include "sdl/controller_keys.h"
 
 #include <cstdlib>
 
-#include "shell/key_array.h"
+#include "base/key_array.h"
 
 namespace glimdra::sdl {
 

@@ -1,4 +1,4 @@
-#include "data_folders.h"
+#include "sdl/data_folders.h"
 
 #include <SDL.h>
 
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/game_path.h"
 #include "platform/posix_calls.h"
-#include "shell/game_path.h"
 
 #ifndef GLIMDRA_SHARED_FROM_BIN
 #define GLIMDRA_SHARED_FROM_BIN "../share/glimdra"

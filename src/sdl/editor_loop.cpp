@@ -1,7 +1,7 @@
 // While editing, the picture is redrawn after every event and every 50 ms;
 // during a test play the game's own tick runs as in the game's message loop,
 // and the editor comes back when play ends (finished, lost, or E).
-#include "editor_loop.h"
+#include "sdl/editor_loop.h"
 
 #include <SDL.h>
 
@@ -11,19 +11,19 @@
 #include <string>
 #include <system_error>
 
+#include "app/form.h"
+#include "base/key_array.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_view.h"
-#include "event_router.h"
 #include "game/game.h"
 #include "game/menu.h"
-#include "game_window.h"
 #include "gamedata/level_pack_file.h"
 #include "gamedata/levels.h"
-#include "key_map.h"
 #include "platform/posix_calls.h"
 #include "platform/run_program.h"
-#include "shell/form.h"
-#include "shell/key_array.h"
+#include "sdl/event_router.h"
+#include "sdl/game_window.h"
+#include "sdl/key_map.h"
 #include "sound/sound.h"
 
 namespace glimdra::sdl {

@@ -1,13 +1,13 @@
-#include "event_router.h"
+#include "sdl/event_router.h"
 
 #include <cstdio>
 #include <string>
 
+#include "app/form.h"
 #include "game/game.h"
-#include "game_window.h"
-#include "key_map.h"
-#include "screenshot.h"
-#include "shell/form.h"
+#include "sdl/game_window.h"
+#include "sdl/key_map.h"
+#include "sdl/screenshot.h"
 
 namespace glimdra::sdl {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "controller_keys.h"
-#include "key_bindings.h"
-#include "shell/recorded_run.h"
-#include "window_shortcuts.h"
+#include "app/recorded_run.h"
+#include "sdl/controller_keys.h"
+#include "sdl/key_bindings.h"
+#include "sdl/window_shortcuts.h"
 
 namespace glimdra::sdl {
 

@@ -1,13 +1,13 @@
-#include "game_window.h"
+#include "sdl/game_window.h"
 
 #include <algorithm>
 #include <array>
 
+#include "app/form.h"
 #include "gfx/palette.h"
 #include "gfx/start_pictures.h"
-#include "high_res_clock.h"
-#include "scaling.h"
-#include "shell/form.h"
+#include "sdl/high_res_clock.h"
+#include "sdl/scaling.h"
 
 namespace glimdra::sdl {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/window_host.h"
 #include "gfx/surface.h"
-#include "shell/platform.h"
 
 namespace glimdra::sdl {
 

@@ -1,6 +1,6 @@
-#include "key_bindings.h"
+#include "sdl/key_bindings.h"
 
-#include "shell/key_array.h"
+#include "base/key_array.h"
 
 namespace glimdra::sdl {
 

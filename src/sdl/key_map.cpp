@@ -1,4 +1,4 @@
-#include "key_map.h"
+#include "sdl/key_map.h"
 
 namespace glimdra::sdl {
 

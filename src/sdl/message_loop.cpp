@@ -1,4 +1,4 @@
-#include "message_loop.h"
+#include "sdl/message_loop.h"
 
 #include <SDL.h>
 
@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <thread>
 
-#include "event_router.h"
-#include "game_window.h"
-#include "high_res_clock.h"
-#include "shell/form.h"
-#include "shell/frame_clock.h"
+#include "app/form.h"
+#include "app/frame_clock.h"
+#include "sdl/event_router.h"
+#include "sdl/game_window.h"
+#include "sdl/high_res_clock.h"
 
 namespace glimdra::sdl {
 

@@ -1,4 +1,4 @@
-#include "scaling.h"
+#include "sdl/scaling.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <utility>
 
-#include "shell/game_path.h"
+#include "platform/game_path.h"
 #include "sound/audio_device.h"
 
 namespace glimdra {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/key_array.h"
 #include "editor/editor_view.h"
-#include "shell/key_array.h"
 #include "support/test_support.h"
 
 namespace glimdra::editor {

@@ -1,12 +1,12 @@
 // The frame dispatcher, the pause and the mouse-as-space rule.
 #include <gtest/gtest.h>
 
+#include "base/key_array.h"
 #include "game/game.h"
 #include "game/maze_rules.h"
 #include "gamedata/levels.h"
 #include "gamedata/settings.h"
 #include "screen_fixture.h"
-#include "shell/key_array.h"
 
 namespace glimdra {
 namespace {

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/key_array.h"
 #include "game/game.h"
 #include "game/maze_rules.h"
 #include "gamedata/levels.h"
-#include "shell/key_array.h"
 #include "sound/sound.h"
 #include "support/test_support.h"
 

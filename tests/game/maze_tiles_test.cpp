@@ -2,9 +2,9 @@
 // tiles, rotors, switches, and keys with their gaps and bridges.
 #include <gtest/gtest.h>
 
+#include "base/random.h"
 #include "game/maze_rules.h"
 #include "maze_fixture.h"
-#include "shell/random.h"
 
 namespace glimdra {
 namespace {

@@ -6,12 +6,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/key_array.h"
 #include "game/maze_rules.h"
 #include "game/screen_fixture.h"
 #include "gamedata/level_pack.h"
 #include "gamedata/levels.h"
 #include "gamedata/settings.h"
-#include "shell/key_array.h"
 
 namespace glimdra {
 namespace {

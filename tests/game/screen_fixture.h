@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/form.h"
+#include "base/random.h"
 #include "game/game.h"
-#include "gamedata/machine_facts.h"
 #include "gfx/dissolve.h"
 #include "gfx/game_graphics.h"
-#include "shell/form.h"
-#include "shell/random.h"
+#include "platform/machine_facts.h"
 #include "sound/sound.h"
 #include "support/test_support.h"
 

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
+#include "base/key_array.h"
 #include "game/menu.h"
 #include "game/screen_fixture.h"
 #include "gamedata/levels.h"
 #include "gamedata/settings.h"
-#include "shell/key_array.h"
 
 namespace glimdra {
 namespace {

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "gamedata/machine_facts.h"
 #include "gamedata/settings.h"
+#include "platform/machine_facts.h"
 #include "support/test_support.h"
 
 namespace glimdra {

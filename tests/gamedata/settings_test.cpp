@@ -14,8 +14,8 @@
 #include <iterator>
 #include <vector>
 
-#include "gamedata/machine_facts.h"
-#include "shell/random.h"
+#include "base/random.h"
+#include "platform/machine_facts.h"
 #include "sound/sound.h"
 #include "support/test_support.h"
 

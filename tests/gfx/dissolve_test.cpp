@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "shell/platform.h"
-#include "shell/random.h"
+#include "base/random.h"
+#include "base/window_host.h"
 #include "support/test_support.h"
 
 namespace glimdra {

@@ -1,4 +1,4 @@
-#include "controller_keys.h"
+#include "sdl/controller_keys.h"
 
 #include <gtest/gtest.h>
 

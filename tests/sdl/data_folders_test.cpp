@@ -1,11 +1,11 @@
-#include "data_folders.h"
+#include "sdl/data_folders.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "shell/game_path.h"
+#include "platform/game_path.h"
 #include "support/test_support.h"
 
 namespace glimdra::sdl {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "editor_loop.h"
+#include "sdl/editor_loop.h"
 
 namespace glimdra::sdl {
 namespace {

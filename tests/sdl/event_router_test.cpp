@@ -1,17 +1,17 @@
 // The router in a real (invisible) SDL window: SDL's dummy video driver
 // gives a window and a software renderer without a display.
-#include "event_router.h"
+#include "sdl/event_router.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "game_window.h"
+#include "app/form.h"
+#include "base/key_array.h"
+#include "base/window_host.h"
 #include "platform/posix_calls.h"
-#include "shell/form.h"
-#include "shell/key_array.h"
-#include "shell/platform.h"
+#include "sdl/game_window.h"
 #include "support/test_support.h"
 
 namespace glimdra::sdl {

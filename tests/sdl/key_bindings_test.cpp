@@ -1,14 +1,14 @@
 // The player's extra keys, through the router and the key table, in a real
 // (invisible) SDL window.
-#include "key_bindings.h"
+#include "sdl/key_bindings.h"
 
 #include <gtest/gtest.h>
 
-#include "event_router.h"
+#include "app/form.h"
+#include "base/key_array.h"
 #include "game/game.h"
-#include "game_window.h"
-#include "shell/form.h"
-#include "shell/key_array.h"
+#include "sdl/event_router.h"
+#include "sdl/game_window.h"
 #include "support/test_support.h"
 
 namespace glimdra::sdl {

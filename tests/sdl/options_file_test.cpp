@@ -1,11 +1,11 @@
-#include "options_file.h"
+#include "app/options_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
-#include "data_folders.h"
+#include "sdl/data_folders.h"
 #include "support/test_support.h"
 
 namespace glimdra::sdl {

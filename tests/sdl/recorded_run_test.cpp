@@ -1,7 +1,7 @@
 // A run recorded through the window's event routing (a real, invisible SDL
 // window) is verified by the headless replay engine and played back through
 // the form's firing gate to the same end and the same picture.
-#include "shell/recorded_run.h"
+#include "app/recorded_run.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <sstream>
 
-#include "event_router.h"
+#include "app/form.h"
+#include "app/run_playback.h"
 #include "game/game.h"
-#include "game_window.h"
 #include "gamedata/settings.h"
 #include "run_verify.h"
-#include "shell/form.h"
-#include "shell/run_playback.h"
+#include "sdl/event_router.h"
+#include "sdl/game_window.h"
 #include "sound/sound.h"
 #include "support/test_support.h"
 

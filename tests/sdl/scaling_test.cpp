@@ -1,8 +1,8 @@
-#include "scaling.h"
+#include "sdl/scaling.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/form.h"
+#include "app/form.h"
 
 namespace glimdra::sdl {
 namespace {

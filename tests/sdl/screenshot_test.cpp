@@ -1,4 +1,4 @@
-#include "screenshot.h"
+#include "sdl/screenshot.h"
 
 #include <gtest/gtest.h>
 

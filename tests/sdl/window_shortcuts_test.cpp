@@ -1,4 +1,4 @@
-#include "window_shortcuts.h"
+#include "sdl/window_shortcuts.h"
 
 #include <gtest/gtest.h>
 

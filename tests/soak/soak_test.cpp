@@ -24,12 +24,12 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "app/form.h"
+#include "base/key_array.h"
 #include "game/game.h"
 #include "game/maze_rules.h"
 #include "gamedata/levels.h"
 #include "replay_engine.h"
-#include "shell/form.h"
-#include "shell/key_array.h"
 #include "support/test_support.h"
 
 #ifdef _WIN32

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/module_reset.h"
 #include "platform/posix_calls.h"
-#include "shell/module_reset.h"
 
 namespace glimdra::testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform.h"
+#include "base/window_host.h"
 #include "sound/audio_device.h"
 
 namespace glimdra::testing {

@@ -1,4 +1,4 @@
-#include "shell/module_snapshot.h"
+#include "app/module_snapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/form.h"
 #include "replay_engine.h"
-#include "shell/form.h"
 #include "support/test_support.h"
 
 namespace glimdra {

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/form.h"
+#include "app/run_start.h"
+#include "base/key_array.h"
 #include "game/game.h"
 #include "game/maze_rules.h"
 #include "gamedata/levels.h"
 #include "gfx/dissolve.h"
 #include "replay_host.h"
-#include "shell/form.h"
-#include "shell/key_array.h"
-#include "shell/run_start.h"
 #include "sound/sound.h"
 
 namespace glimdra::replay {

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <utility>
 
+#include "app/form.h"
+#include "app/module_reset.h"
 #include "game_variables.h"
 #include "gamedata/levels.h"
 #include "gamedata/settings.h"
@@ -12,8 +14,6 @@
 #include "modelled_audio.h"
 #include "replay_host.h"
 #include "replay_script.h"
-#include "shell/form.h"
-#include "shell/module_reset.h"
 #include "sound/audio_device.h"
 #include "sound/sound.h"
 

@@ -21,7 +21,7 @@ using ModuleStartUp = std::function<void()>;
 // Where the start-up leaves the game: at module initialisation, after which
 // the engine creates and shows the form as the program does; or in a game
 // already running (a state saved earlier in the process, see
-// shell/module_snapshot.h), which the engine goes on from as it is. The
+// app/module_snapshot.h), which the engine goes on from as it is. The
 // engine resets every module before the first kind; the second puts back
 // every module itself.
 enum class StartUpLeaves { InitialisedModules, RunningGame };

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/platform.h"
+#include "base/window_host.h"
 
 namespace glimdra::replay {
 

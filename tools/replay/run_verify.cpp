@@ -3,10 +3,10 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/recorded_run.h"
+#include "base/flat_json.h"
 #include "gamedata/settings.h"
 #include "replay_engine.h"
-#include "shell/flat_json.h"
-#include "shell/recorded_run.h"
 
 namespace glimdra::replay {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "shell/key_array.h"
-#include "shell/random.h"
+#include "base/key_array.h"
+#include "base/random.h"
 
 namespace glimdra::routes {
 

@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/key_array.h"
 #include "game_snapshot.h"
 #include "gfx/surface.h"
-#include "shell/key_array.h"
 
 namespace glimdra::routes {
 

@@ -1,0 +1,244 @@
+#include "app/options_file.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "base/text_lines.h"
+#include "platform/atomic_file.h"
+#include "platform/posix_calls.h"
+
+namespace glimdra::sdl {
+
+namespace {
+
+// The lines of the text, as std::getline gives them: a last line without its
+// line end counts, a final line end makes no empty line after it. A CR stays
+// in its line, so that a rewritten file keeps the player's line ends.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  // Counted first so that the list is made once: growing it cost more than
+  // reading the lines.
+  std::vector<std::string_view> lines;
+  lines.reserve(CountLineEnds(text) + 1);
+  for (size_t pos = 0; pos < text.size();) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    lines.emplace_back(text.data() + pos, end - pos);
+    pos = end + 1;
+  }
+  return lines;
+}
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; }
+
+// Walked by hand: the library's find_first_not_of looks each character up
+// in the set with a call of its own.
+std::string_view Trim(std::string_view text) {
+  size_t first = 0;
+  size_t last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  return std::string_view(text.data() + first, last - first);
+}
+
+char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+// Names and switches are read without regard to case (ASCII letters only),
+// compared in place rather than through a lower-case copy of each.
+bool SameWord(std::string_view text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (Lower(text[i]) != Lower(word[i])) return false;
+  return true;
+}
+
+bool ParseNumber(std::string_view text, int32_t low, int32_t high, int32_t& value) {
+  if (text.empty() || text.size() > 9) return false;
+  int32_t parsed = 0;
+  for (char digit : text) {
+    if (digit < '0' || digit > '9') return false;
+    parsed = parsed * 10 + (digit - '0');
+  }
+  if (parsed < low || parsed > high) return false;
+  value = parsed;
+  return true;
+}
+
+bool ParseSwitch(std::string_view text, bool& value) {
+  for (const char* word : {"true", "yes", "on", "1"}) {
+    if (SameWord(text, word)) {
+      value = true;
+      return true;
+    }
+  }
+  for (const char* word : {"false", "no", "off", "0"}) {
+    if (SameWord(text, word)) {
+      value = false;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The sections this version reads; a section is named once, at its header,
+// rather than at every line under it.
+enum class KnownSection { Unknown, Window, Sound, Keys };
+
+KnownSection SectionNamed(std::string_view name) {
+  if (SameWord(name, "window")) return KnownSection::Window;
+  if (SameWord(name, "sound")) return KnownSection::Sound;
+  if (SameWord(name, "keys")) return KnownSection::Keys;
+  return KnownSection::Unknown;
+}
+
+const char* const GameKeys[] = {"left", "right", "up", "down", "pause", "end"};
+
+// The game key a setting of [keys] names, or null.
+const char* GameKeyNamed(std::string_view key) {
+  for (const char* name : GameKeys)
+    if (SameWord(key, name)) return name;
+  return nullptr;
+}
+
+// One line taken apart: a section header, a setting, or neither. Name and
+// Value look into the line they came from; Name keeps the player's case.
+struct ParsedLine {
+  enum { Blank, Section, Setting, Damaged } Kind = Blank;
+  std::string_view Name;  // the section, or the key
+  std::string_view Value;
+};
+
+ParsedLine ParseLine(std::string_view raw) {
+  ParsedLine out;
+  const std::string_view line = Trim(raw);
+  if (line.empty() || line[0] == ';' || line[0] == '#') return out;
+  if (line[0] == '[') {
+    if (line.back() != ']' || line.size() < 3) {
+      out.Kind = ParsedLine::Damaged;
+      out.Value = "a section name must be closed with ']'";
+      return out;
+    }
+    out.Kind = ParsedLine::Section;
+    out.Name = Trim(line.substr(1, line.size() - 2));
+    return out;
+  }
+  const size_t equals = line.find('=');
+  const std::string_view key =
+      equals == std::string_view::npos ? std::string_view() : Trim(line.substr(0, equals));
+  if (key.empty()) {
+    out.Kind = ParsedLine::Damaged;
+    out.Value = "expected 'key = value'";
+    return out;
+  }
+  out.Kind = ParsedLine::Setting;
+  out.Name = key;
+  out.Value = Trim(line.substr(equals + 1));
+  return out;
+}
+
+}  // namespace
+
+PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>& problems) {
+  PlayerOptions options;
+  KnownSection section = KnownSection::Unknown;
+  int32_t number = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    ++number;
+    const ParsedLine line = ParseLine(NextLine(text, pos));
+    auto damaged = [&](std::string_view why, std::string_view value = {}, std::string_view after = {}) {
+      constexpr std::string_view skipped = "; the line is skipped";
+      std::string problem = "line " + std::to_string(number) + ": ";
+      problem.reserve(problem.size() + why.size() + value.size() + after.size() + skipped.size());
+      problem.append(why).append(value).append(after).append(skipped);
+      problems.push_back(std::move(problem));
+    };
+    if (line.Kind == ParsedLine::Damaged) {
+      damaged(line.Value);
+      continue;
+    }
+    if (line.Kind == ParsedLine::Section) section = SectionNamed(line.Name);
+    if (line.Kind != ParsedLine::Setting) continue;
+    const char* gameKey = nullptr;
+    if (section == KnownSection::Window && SameWord(line.Name, "scale")) {
+      int32_t scale = 0;
+      if (ParseNumber(line.Value, 1, 16, scale))
+        options.Scale = scale;
+      else
+        damaged("scale must be a whole number from 1 to 16, not '", line.Value, "'");
+    } else if (section == KnownSection::Window && SameWord(line.Name, "fullscreen")) {
+      bool on = false;
+      if (ParseSwitch(line.Value, on))
+        options.FullScreen = on;
+      else
+        damaged("fullscreen must be true or false, not '", line.Value, "'");
+    } else if (section == KnownSection::Sound && SameWord(line.Name, "volume")) {
+      int32_t volume = 0;
+      if (ParseNumber(line.Value, 0, 100, volume))
+        options.Volume = volume;
+      else
+        damaged("volume must be a whole number from 0 to 100, not '", line.Value, "'");
+    } else if (section == KnownSection::Keys && (gameKey = GameKeyNamed(line.Name)) != nullptr) {
+      if (line.Value.empty())
+        damaged(gameKey, " needs a key name");
+      else
+        options.Keys.push_back({gameKey, std::string(line.Value), number});
+    }
+  }
+  return options;
+}
+
+std::string SetOptionInText(const std::string& text, const std::string& section, const std::string& key,
+                            const std::string& value) {
+  std::vector<std::string_view> lines = SplitLines(text);
+  const std::string newLine = key + " = " + value;
+  const std::string header = "[" + section + "]";
+  std::string_view current;
+  bool found = false;
+  size_t keyLine = lines.size();  // the key's last line in the section
+  size_t sectionEnd = 0;          // after the section's last setting
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const ParsedLine line = ParseLine(lines[i]);
+    if (line.Kind == ParsedLine::Section) current = line.Name;
+    if (!SameWord(current, section)) continue;
+    if (line.Kind == ParsedLine::Section) found = true;
+    if (line.Kind == ParsedLine::Section || line.Kind == ParsedLine::Setting) sectionEnd = i + 1;
+    if (line.Kind == ParsedLine::Setting && SameWord(line.Name, key)) keyLine = i;
+  }
+  if (keyLine < lines.size()) {
+    lines[keyLine] = newLine;
+  } else if (found) {
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd), newLine);
+  } else {
+    if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+    lines.push_back(header);
+    lines.push_back(newLine);
+  }
+  std::string out;
+  out.reserve(text.size() + header.size() + newLine.size() + 4);
+  for (const std::string_view line : lines) out.append(line).push_back('\n');
+  return out;
+}
+
+std::string ReadOptionsFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool RememberOption(const std::string& path, const std::string& section, const std::string& key,
+                    const std::string& value) {
+  if (path.empty()) return false;
+  // The folder and its parents, as the XDG rules ask for a missing one.
+  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    const std::string folder = path.substr(0, slash);
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  const std::string text = SetOptionInText(ReadOptionsFile(path), section, key, value);
+  return ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+}  // namespace glimdra::sdl

@@ -1,0 +1,91 @@
+// A recorded run: everything the game received, in a form the headless
+// replay tool runs as it is. The file starts with its version line, then the
+// seed, `start` and the settings the game started from, then every input
+// with `tick N` lines counting the timer firings between them, and ends with
+// a comment holding the summary of the final state:
+//
+//   # glimdra-run 1
+//   seed 1234
+//   start
+//   set SoundOn false
+//   ...
+//   tick 31
+//   key down 39
+//   # summary {"tick":250,"GameState":0,...}
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/run_start.h"
+#include "base/flat_json.h"
+#include "gfx/surface.h"
+
+namespace glimdra {
+
+constexpr int32_t RunFormatVersion = 1;
+constexpr const char* RunVersionPrefix = "# glimdra-run ";
+constexpr const char* RunSummaryPrefix = "# summary ";
+
+enum class RunInputKind { KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, Deactivate };
+
+struct RunInput {
+  RunInputKind Kind = RunInputKind::KeyDown;
+  int32_t A = 0;  // the key code, or the mouse's x
+  int32_t B = 0;  // the mouse's y
+  // Timer firings before this input: it comes before firing Firing + 1.
+  int64_t Firing = 0;
+};
+
+struct RecordedRun {
+  uint32_t Seed = 1;
+  RunSettings Settings;
+  std::vector<RunInput> Inputs;  // in order
+  int64_t Firings = 0;           // all firings of the run
+  bool HasSummary = false;       // false: the run was cut short
+  JsonFields Summary;
+};
+
+// Reads a run from its text. False with `error` ("line N: why") for a file
+// that is not a run, a newer version, or a line this version does not write.
+bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& error);
+
+// Hands one input to the window's logic, as the window's events do.
+void DeliverRunInput(const RunInput& input);
+
+// The summary of the game as it is now: firings, state, level, score,
+// lives, saved friends, the hero's cell, the pause, the menu's choice, the
+// sound switch, the shared generator's state and a digest of the visible
+// picture. Values are JSON text.
+JsonFields RunSummary();
+// A picture's digest as a JSON string of 16 hex digits.
+std::string PictureDigest(const Surface& picture);
+std::string SummaryJson(const JsonFields& fields);
+
+// Writes a run as it happens. Every line reaches the file at once, so a run
+// that ends in a crash or a kill is readable up to its last input.
+class RunWriter {
+ public:
+  // `file` stays the caller's; `program` names what recorded the run.
+  RunWriter(std::FILE* file, const std::string& program);
+  RunWriter(const RunWriter&) = delete;
+  RunWriter& operator=(const RunWriter&) = delete;
+
+  void Begin(uint32_t seed, const RunSettings& settings);
+  void Input(const RunInput& input);
+  void Finish(int64_t firings, const JsonFields& summary);
+  bool Failed() const { return failed_; }
+
+ private:
+  void Line(const std::string& text);
+  void TicksUpTo(int64_t firing);
+
+  std::FILE* file_;
+  std::string program_;
+  int64_t written_ = 0;  // firings already written as `tick` lines
+  bool finished_ = false;
+  bool failed_ = false;
+};
+
+}  // namespace glimdra

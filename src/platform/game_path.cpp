@@ -1,0 +1,76 @@
+#include "platform/game_path.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace glimdra {
+
+namespace {
+
+std::string FallbackFolder;
+
+std::vector<std::string> SplitParts(const std::string& name) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char ch : name) {
+    if (ch == '\\' || ch == '/') {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part += ch;
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+// The entry of folder `dir` whose name equals `part` ignoring case; an exact
+// match wins over one that differs only in case.
+std::string MatchEntry(const std::string& dir, const std::string& part) {
+  DIR* handle = opendir(dir.c_str());
+  if (!handle) return part;
+  std::string found = part;
+  while (dirent* entry = readdir(handle)) {
+    const std::string entryName = entry->d_name;
+    if (entryName == part) {
+      found = entryName;
+      break;
+    }
+    if (strcasecmp(entryName.c_str(), part.c_str()) == 0) found = entryName;
+  }
+  closedir(handle);
+  return found;
+}
+
+// The parts matched one by one under `base` ("" for the current folder).
+std::string ResolveUnder(const std::string& base, const std::vector<std::string>& parts) {
+  std::string path;
+  for (const std::string& part : parts) {
+    const std::string dir = path.empty() ? (base.empty() ? "." : base) : path;
+    const std::string actual = MatchEntry(dir, part);
+    path = path.empty() ? (base.empty() ? actual : base + "/" + actual) : path + "/" + actual;
+  }
+  return path;
+}
+
+}  // namespace
+
+void SetGameDataFallback(const std::string& folder) { FallbackFolder = folder; }
+
+std::string ResolveGamePath(const std::string& gameName) {
+  if (gameName.empty() || gameName[0] == '/' || gameName[0] == '\\') return {};
+  if (gameName.size() >= 2 && gameName[1] == ':') return {};  // a drive letter
+  const std::vector<std::string> parts = SplitParts(gameName);
+  if (parts.empty()) return {};
+  for (const std::string& part : parts)
+    if (part == "." || part == "..") return {};
+  const std::string path = ResolveUnder("", parts);
+  if (FallbackFolder.empty() || access(path.c_str(), F_OK) == 0) return path;
+  const std::string shared = ResolveUnder(FallbackFolder, parts);
+  return access(shared.c_str(), F_OK) == 0 ? shared : path;
+}
+
+}  // namespace glimdra

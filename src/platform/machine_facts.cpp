@@ -1,0 +1,78 @@
+// The machine facts of a POSIX system, and the switchable source tests use.
+#include "platform/machine_facts.h"
+
+#ifdef _WIN32
+#include "platform/windows_machine_facts.h"
+#else
+#include <sys/statvfs.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+#endif
+
+#include <array>
+#include <utility>
+
+namespace glimdra {
+
+namespace {
+
+MachineFactsSource& InstalledSource() {
+  static MachineFactsSource source;
+  return source;
+}
+
+#ifdef _WIN32
+MachineFacts ReadSystemMachineFacts() { return ReadWindowsMachineFacts(); }
+#else
+MachineFacts ReadSystemMachineFacts() { return ReadPosixMachineFacts(); }
+
+uint64_t SystemCount(int name) {
+  const long value = sysconf(name);
+  return value < 0 ? 0 : static_cast<uint64_t>(value);
+}
+
+int64_t FileSystemSize(const char* path) {
+  struct statvfs info {};
+  if (statvfs(path, &info) != 0) return -1;
+  return static_cast<int64_t>(static_cast<uint64_t>(info.f_blocks) * static_cast<uint64_t>(info.f_frsize));
+}
+
+#endif
+
+}  // namespace
+
+#ifndef _WIN32
+MachineFacts ReadPosixMachineFacts() {
+  MachineFacts facts;
+  struct utsname names {};
+  if (uname(&names) == 0) {
+    facts.HaveSystem = true;
+    facts.SystemName = names.sysname;
+    facts.Release = names.release;
+    facts.Version = names.version;
+    facts.Machine = names.machine;
+  }
+  facts.PageSize = SystemCount(_SC_PAGESIZE);
+  facts.Processors = SystemCount(_SC_NPROCESSORS_CONF);
+  facts.ProcessorsOnline = SystemCount(_SC_NPROCESSORS_ONLN);
+  std::array<char, 256> host{};
+  if (gethostname(host.data(), host.size() - 1) == 0) {
+    facts.HaveHostName = true;
+    facts.HostName = host.data();
+  }
+  facts.RootSize = FileSystemSize("/");
+  facts.CurrentSize = FileSystemSize(".");
+  std::array<char, 4096> directory{};
+  if (getcwd(directory.data(), directory.size())) facts.CurrentDirectory = directory.data();
+  return facts;
+}
+#endif
+
+MachineFacts CurrentMachineFacts() {
+  const MachineFactsSource& source = InstalledSource();
+  return source ? source() : ReadSystemMachineFacts();
+}
+
+void SetMachineFactsSource(MachineFactsSource source) { InstalledSource() = std::move(source); }
+
+}  // namespace glimdra
