@@ -20,6 +20,9 @@ step "format"
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror "${sources[@]}"
 
+step "layers: each folder includes only the layers below it"
+bash scripts/check_layers.sh
+
 step "the game library stays free of SDL"
 if grep -rlE '#include *[<"]SDL' src --include='*.cpp' --include='*.h' | grep -v '^src/sdl/'; then
   echo "SDL is included outside src/sdl" >&2

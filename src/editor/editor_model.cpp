@@ -2,12 +2,11 @@
 // whatever the change was; a pack of 99 levels is small enough for that.
 #include "editor/editor_model.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "gamedata/level_pack_file.h"
 #include "gamedata/levels.h"
+#include "platform/files.h"
 
 namespace glimdra::editor {
 
@@ -33,11 +32,6 @@ void SetParams(LevelText& level, int32_t style, int32_t time) {
                  static_cast<char>('0' + time % 10);
 }
 
-bool FileExists(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0;
-}
-
 }  // namespace
 
 LevelText EmptyLevel() {
@@ -53,7 +47,7 @@ LevelText EmptyLevel() {
 bool OpenPack(EditorModel& model, const std::string& path) {
   model = EditorModel{};
   model.Path = path;
-  if (!FileExists(path)) {
+  if (!PathExists(path)) {
     model.Levels = {EmptyLevel()};
     model.Status = "New pack " + path;
     return true;

@@ -2,9 +2,10 @@
 
 #include <dirent.h>
 #include <strings.h>
-#include <unistd.h>
 
 #include <vector>
+
+#include "platform/files.h"
 
 namespace glimdra {
 
@@ -68,9 +69,9 @@ std::string ResolveGamePath(const std::string& gameName) {
   for (const std::string& part : parts)
     if (part == "." || part == "..") return {};
   const std::string path = ResolveUnder("", parts);
-  if (FallbackFolder.empty() || access(path.c_str(), F_OK) == 0) return path;
+  if (FallbackFolder.empty() || PathExists(path)) return path;
   const std::string shared = ResolveUnder(FallbackFolder, parts);
-  return access(shared.c_str(), F_OK) == 0 ? shared : path;
+  return PathExists(shared) ? shared : path;
 }
 
 }  // namespace glimdra

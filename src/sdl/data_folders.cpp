@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/files.h"
 #include "platform/game_path.h"
 #include "platform/posix_calls.h"
 
@@ -16,11 +16,6 @@
 namespace glimdra::sdl {
 
 namespace {
-
-bool IsFolder(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 std::string ProgramFolder() {
   char* base = SDL_GetBasePath();
@@ -33,7 +28,7 @@ std::string ProgramFolder() {
 // As the program always started: in the current folder when DATA is there,
 // else in the program's own folder when DATA is beside it.
 void EnterProgramFolder(const std::string& programFolder) {
-  if (access(ResolveGamePath("DATA").c_str(), F_OK) == 0 || programFolder.empty()) return;
+  if (PathExists(ResolveGamePath("DATA")) || programFolder.empty()) return;
   if (IsFolder(programFolder + "DATA") && chdir(programFolder.c_str()) != 0)
     std::fprintf(stderr, "glimdra: cannot change to %s\n", programFolder.c_str());
 }
@@ -50,7 +45,8 @@ bool UseUserDataFolder(const std::string& folder, const std::string& sharedFolde
   if (folder.empty()) return false;
   const bool separated = folder.back() == '/' || folder.back() == '\\';
   const std::string data = folder + (separated ? "" : "/") + "DATA";
-  if (mkdir(data.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  std::string error;
+  if (!MakeFolder(data, 0755, error)) return false;
   if (chdir(folder.c_str()) != 0) return false;
   SetGameDataFallback(sharedFolder);
   return true;

@@ -1,95 +1,11 @@
 #include "sdl/screenshot.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "gfx/palette_png.h"
+#include "platform/files.h"
 #include "platform/posix_calls.h"
-
-#ifdef _WIN32
-#include <shlobj.h>
-#include <windows.h>
-#endif
+#include "platform/user_folders.h"
 
 namespace glimdra::sdl {
-
-namespace {
-
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
-// The value of one line `XDG_PICTURES_DIR="$HOME/Pictures"`, with $HOME
-// expanded; empty when the line is not that key.
-std::string PicturesLineValue(const std::string& line, const std::string& home) {
-  const std::string key = "XDG_PICTURES_DIR=";
-  size_t start = line.find_first_not_of(" \t");
-  if (start == std::string::npos || line.compare(start, key.size(), key) != 0) return {};
-  std::string value = line.substr(start + key.size());
-  while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
-    value.pop_back();
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-    value = value.substr(1, value.size() - 2);
-  if (value.compare(0, 5, "$HOME") == 0) value = home + value.substr(5);
-  // Only absolute folders count; the file's own rule.
-  return !value.empty() && value[0] == '/' ? value : std::string{};
-}
-
-bool MakeFolders(const std::string& path) {
-  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-    const std::string part = path.substr(0, slash);
-    if (!part.empty() && mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
-    if (slash == std::string::npos) return true;
-  }
-}
-
-}  // namespace
-
-std::string PicturesFolderFrom(const std::string& home, const char* environmentValue,
-                               const std::string& userDirsText) {
-  if (environmentValue && environmentValue[0] == '/') return environmentValue;
-  std::istringstream lines(userDirsText);
-  std::string line, found;
-  // The last assignment wins, as when the file is sourced by a shell.
-  while (std::getline(lines, line)) {
-    const std::string value = PicturesLineValue(line, home);
-    if (!value.empty()) found = value;
-  }
-  return found.empty() ? home + "/Pictures" : found;
-}
-
-std::string PicturesFolder() {
-#ifdef _WIN32
-  // The same variable as on Linux picks another folder; otherwise the
-  // user's Pictures folder wherever Windows keeps it.
-  const std::string chosen = Environment("XDG_PICTURES_DIR");
-  if (!chosen.empty()) return chosen;
-  PWSTR known = nullptr;
-  std::string folder;
-  if (SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, &known) == S_OK) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, known, -1, nullptr, 0, nullptr, nullptr);
-    if (size > 1) {
-      folder.resize(static_cast<size_t>(size));
-      WideCharToMultiByte(CP_UTF8, 0, known, -1, folder.data(), size, nullptr, nullptr);
-      folder.pop_back();
-    }
-  }
-  CoTaskMemFree(known);
-  return folder;
-#else
-  const std::string home = Environment("HOME");
-  std::string config = Environment("XDG_CONFIG_HOME");
-  if (config.empty() || config[0] != '/') config = home + "/.config";
-  std::ifstream in(config + "/user-dirs.dirs");
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  const char* environmentValue = std::getenv("XDG_PICTURES_DIR");
-  return PicturesFolderFrom(home, environmentValue, text.str());
-#endif
-}
 
 std::string ScreenshotFileName(const std::tm& when) {
   char name[64];
@@ -99,14 +15,15 @@ std::string ScreenshotFileName(const std::tm& when) {
 
 std::string SaveScreenshot(const Surface& picture) {
   const std::string folder = PicturesFolder();
-  if (folder.empty() || !MakeFolders(folder)) return {};
+  std::string error;
+  if (folder.empty() || !MakeFolders(folder, 0755, error)) return {};
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   LocalTime(&now, &local);
   const std::string name = ScreenshotFileName(local);
   std::string path = folder + "/" + name;
   // Two shots within one second keep both pictures.
-  for (int n = 2; access(path.c_str(), F_OK) == 0; ++n)
+  for (int n = 2; PathExists(path); ++n)
     path = folder + "/" + name.substr(0, name.size() - 4) + "-" + std::to_string(n) + ".png";
   return WritePalettePng(path, picture) ? path : std::string{};
 }

@@ -8,15 +8,6 @@
 
 namespace glimdra::sdl {
 
-// The pictures folder as the desktop names it: XDG_PICTURES_DIR from the
-// environment, else from the text of user-dirs.dirs, else HOME/Pictures.
-// "$HOME" in the file's value stands for `home`.
-std::string PicturesFolderFrom(const std::string& home, const char* environmentValue,
-                               const std::string& userDirsText);
-
-// The pictures folder of this user (reads $XDG_CONFIG_HOME/user-dirs.dirs).
-std::string PicturesFolder();
-
 // "glimdra-2024-05-17-213045.png" for that local time.
 std::string ScreenshotFileName(const std::tm& when);
 

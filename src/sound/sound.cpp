@@ -1,10 +1,9 @@
 #include "sound/sound.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
+#include "platform/files.h"
 #include "platform/game_path.h"
 #include "sound/audio_device.h"
 
@@ -66,11 +65,10 @@ void InitSoundUnit() {
 
 void LoadSoundBank() {
   FreeSoundBank();
-  std::ifstream in(ResolveGamePath("data/one.sf"), std::ios::binary);
-  if (!in) return;
-  // A drive that fails half-way simply ends the bank where the bytes end.
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  ReadRecords(bytes.data(), bytes.size());
+  // Without the file the game is silent; a drive that fails half-way simply
+  // ends the bank where the bytes end.
+  const FileRead bank = ReadWholeFile(ResolveGamePath("data/one.sf"));
+  ReadRecords(reinterpret_cast<const uint8_t*>(bank.Bytes.data()), bank.Bytes.size());
 }
 
 void LoadSoundBankFromMemory(const uint8_t* data, size_t size) {

@@ -1,0 +1,39 @@
+// Files and folders as the game needs them, each failure told in words: the
+// messages name the file and give the system's reason, so that a caller can
+// pass them on to the player unchanged.
+#pragma once
+#include <cstdio>
+#include <string>
+
+namespace glimdra {
+
+// Whether anything (file or folder) is at `path`.
+bool PathExists(const std::string& path);
+
+bool IsFolder(const std::string& path);
+
+// Makes the folder `path`, whose parent must exist; a folder already there
+// is fine. The new folder gets `mode` (ignored on Windows). On failure
+// `error` is "cannot make the folder 'X': No such file or directory".
+bool MakeFolder(const std::string& path, int mode, std::string& error);
+
+// Makes the folder `path` and any of its parents that are missing, as
+// "mkdir -p" does; folders that exist already are fine. Only '/' separates
+// folders here.
+bool MakeFolders(const std::string& path, int mode, std::string& error);
+
+struct FileRead {
+  bool Ok = false;
+  bool Missing = false;  // nothing is at the path: not an error for an optional file
+  std::string Bytes;     // all of the file; after a failure part-way, what came before it
+  std::string Error;     // "cannot read 'X': Is a directory"
+};
+
+// The whole of the file at `path`, byte for byte.
+FileRead ReadWholeFile(const std::string& path);
+
+// Cuts the open `file` (named `name` in the message) to nothing. On failure
+// `error` is "cannot empty 'X': No space left on device".
+bool EmptyFile(std::FILE* file, const std::string& name, std::string& error);
+
+}  // namespace glimdra
