@@ -2,13 +2,13 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "base/text_lines.h"
 #include "platform/atomic_file.h"
-#include "platform/posix_calls.h"
+#include "platform/files.h"
 
 namespace glimdra::sdl {
 
@@ -221,24 +221,32 @@ std::string SetOptionInText(const std::string& text, const std::string& section,
   return out;
 }
 
-std::string ReadOptionsFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+bool ReadOptionsFile(const std::string& path, std::string& text, std::string& error) {
+  FileRead read = ReadWholeFile(path);
+  if (!read.Ok && !read.Missing) {
+    error = read.Error;
+    return false;
+  }
+  text = std::move(read.Bytes);
+  return true;
 }
 
 bool RememberOption(const std::string& path, const std::string& section, const std::string& key,
-                    const std::string& value) {
-  if (path.empty()) return false;
-  // The folder and its parents, as the XDG rules ask for a missing one.
-  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-    const std::string folder = path.substr(0, slash);
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+                    const std::string& value, std::string& error) {
+  if (path.empty()) {
+    error = "there is no options file";
+    return false;
   }
-  const std::string text = SetOptionInText(ReadOptionsFile(path), section, key, value);
-  return ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()));
+  // The folder and its parents, as the XDG rules ask for a missing one.
+  const size_t slash = path.rfind('/');
+  if (slash != std::string::npos && slash > 0 && !MakeFolders(path.substr(0, slash), 0700, error))
+    return false;
+  std::string text;
+  if (!ReadOptionsFile(path, text, error)) return false;
+  text = SetOptionInText(text, section, key, value);
+  if (ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()))) return true;
+  error = "cannot write '" + path + "': " + std::strerror(errno);
+  return false;
 }
 
 }  // namespace glimdra::sdl

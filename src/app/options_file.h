@@ -41,13 +41,16 @@ PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>&
 std::string SetOptionInText(const std::string& text, const std::string& section, const std::string& key,
                             const std::string& value);
 
-// Reads the file at `path` ("" when it does not exist or cannot be read).
-std::string ReadOptionsFile(const std::string& path);
+// Reads the file at `path` into `text` ("" when there is no such file).
+// False when the file is there but cannot be read: `error` then names the
+// file and the reason, and the file must not be rewritten from `text`.
+bool ReadOptionsFile(const std::string& path, std::string& text, std::string& error);
 
 // Sets one option in the file at `path`, rereading it first (the player may
 // have edited it meanwhile) and replacing it atomically; the file's folder
-// is made when missing.
+// is made when missing. A file that cannot be read is left alone. On
+// failure `error` names the file or folder and the reason.
 bool RememberOption(const std::string& path, const std::string& section, const std::string& key,
-                    const std::string& value);
+                    const std::string& value, std::string& error);
 
 }  // namespace glimdra::sdl

@@ -1,10 +1,13 @@
 // Reading and writing "DATA\one.cfg": ten name records, ten scores, the
 // sound switch and the machine tag, 636 bytes in all.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
+#include "base/problem_report.h"
 #include "base/random.h"
 #include "gamedata/settings.h"
 #include "platform/atomic_file.h"
@@ -136,7 +139,9 @@ void WriteSettings() {
   const std::vector<uint8_t> image = ComposeSettingsImage();
   const std::string path = ResolveGamePath(ActiveSettingsFileName());
   if (path.empty() || !fileWritable) return;
-  ReplaceFileAtomically(path, image);
+  // The table stays in memory for this run either way.
+  if (!ReplaceFileAtomically(path, image))
+    ReportProblem("cannot save the best players and settings in '" + path + "': " + std::strerror(errno));
 }
 
 void SetSettingsFileWritable(bool writable) { fileWritable = writable; }

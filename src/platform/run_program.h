@@ -10,6 +10,9 @@ struct ProgramRun {
   bool Exited = false;  // it started and ended by itself, so ExitCode holds
   int ExitCode = -1;
   std::string Output;  // its standard output, byte for byte
+  // Why it could not be started, "cannot start 'X': Permission denied";
+  // empty when it started.
+  std::string Error;
 };
 
 // Runs `program` (a path, never looked up on PATH and never through a shell)

@@ -4,10 +4,32 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/run_program.h"
 
 namespace glimdra {
+
+namespace {
+
+// What the child tells its parent when it cannot become the program, through
+// a pipe that the program's start closes unwritten.
+struct StartFailure {
+  int InFolder = 0;  // 1: entering the folder failed, 0: starting the program
+  int Error = 0;
+};
+
+std::string StartError(const std::string& program, const std::string& folder, const StartFailure& failure) {
+  const std::string where = failure.InFolder ? " in '" + folder + "'" : std::string{};
+  return "cannot start '" + program + "'" + where + ": " + std::strerror(failure.Error);
+}
+
+void CloseBoth(int fds[2]) {
+  close(fds[0]);
+  close(fds[1]);
+}
+
+}  // namespace
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& folder) {
@@ -18,8 +40,16 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  int pipeFds[2];
-  if (pipe2(pipeFds, O_CLOEXEC) != 0) return run;
+  int pipeFds[2], failureFds[2];
+  if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+    run.Error = StartError(program, folder, {0, errno});
+    return run;
+  }
+  if (pipe2(failureFds, O_CLOEXEC) != 0) {
+    run.Error = StartError(program, folder, {0, errno});
+    CloseBoth(pipeFds);
+    return run;
+  }
   const pid_t child = fork();
   if (child == 0) {
     dup2(pipeFds[1], 1);
@@ -29,15 +59,33 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
       dup2(nothing, 2);
       if (nothing > 2) close(nothing);
     }
-    if (chdir(folder.c_str()) != 0) _exit(127);
-    execv(program.c_str(), argv.data());
+    StartFailure failure;
+    if (chdir(folder.c_str()) != 0) {
+      failure = {1, errno};
+    } else {
+      execv(program.c_str(), argv.data());
+      failure = {0, errno};
+    }
+    while (write(failureFds[1], &failure, sizeof failure) < 0 && errno == EINTR) {
+    }
     _exit(127);
   }
+  const int forkError = errno;
   close(pipeFds[1]);
+  close(failureFds[1]);
   if (child < 0) {
     close(pipeFds[0]);
+    close(failureFds[0]);
+    run.Error = StartError(program, folder, {0, forkError});
     return run;
   }
+  // Ends unwritten once the program has started (or the child is gone).
+  StartFailure failure;
+  ssize_t told;
+  while ((told = read(failureFds[0], &failure, sizeof failure)) < 0 && errno == EINTR) {
+  }
+  close(failureFds[0]);
+  if (told == static_cast<ssize_t>(sizeof failure)) run.Error = StartError(program, folder, failure);
   char buffer[4096];
   for (;;) {
     const ssize_t n = read(pipeFds[0], buffer, sizeof(buffer));

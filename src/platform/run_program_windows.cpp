@@ -21,6 +21,22 @@ HANDLE OpenNothing() {
                      OPEN_EXISTING, 0, nullptr);
 }
 
+// "cannot start 'X': The system cannot find the file specified." for the
+// calling thread's last error.
+std::string StartError(const std::string& program) {
+  const DWORD code = GetLastError();
+  char* text = nullptr;
+  const DWORD length = FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+      code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  std::string reason = length && text ? std::string(text, length) : "error " + std::to_string(code);
+  LocalFree(text);
+  // The system's messages end with a line end.
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
+    reason.pop_back();
+  return "cannot start '" + program + "': " + reason;
+}
+
 }  // namespace
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
@@ -28,7 +44,10 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   ProgramRun run;
   SECURITY_ATTRIBUTES inherit{static_cast<DWORD>(sizeof(SECURITY_ATTRIBUTES)), nullptr, TRUE};
   HANDLE readEnd = nullptr, writeEnd = nullptr;
-  if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return run;
+  if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) {
+    run.Error = StartError(program);
+    return run;
+  }
   // Only the child's end is inherited, so the pipe closes when the child ends.
   SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
   HANDLE nothing = OpenNothing();
@@ -45,6 +64,8 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   const std::wstring workFolder = Wide(folder);
   const BOOL started = CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                                       CREATE_NO_WINDOW, nullptr, workFolder.c_str(), &startup, &process);
+  // Taken before the handles are closed, which may set another error.
+  if (!started) run.Error = StartError(program);
   CloseHandle(writeEnd);
   if (nothing != INVALID_HANDLE_VALUE) CloseHandle(nothing);
   if (!started) {

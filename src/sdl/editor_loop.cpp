@@ -58,6 +58,7 @@ std::string CheckLevelWithTool(const LevelText& level) {
   const ProgramRun run = RunProgram(tool, {"check", pack, "--max-seconds", CheckSeconds}, folder);
   unlink(pack.c_str());
   rmdir(folder.c_str());
+  if (!run.Error.empty()) std::fprintf(stderr, "glimdra: %s\n", run.Error.c_str());
   if (!run.Exited || run.ExitCode < 0 || run.ExitCode > 2 || run.Output.empty())
     return "The checker glimdra-levels could not be run";
   // "1 Name: route, 26 ticks, score 10411": the level's own number is not 1.

@@ -1,14 +1,11 @@
 // glimdra: the game in its own borderless 640 x 400 window.
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "app/command_line.h"
@@ -20,6 +17,7 @@
 #include "base/window_host.h"
 #include "gamedata/level_pack_file.h"
 #include "gamedata/settings.h"
+#include "platform/files.h"
 #include "sdl/data_folders.h"
 #include "sdl/editor_loop.h"
 #include "sdl/event_router.h"
@@ -58,16 +56,14 @@ using FilePtr = std::unique_ptr<std::FILE, CloseFile>;
 // run survives a start that fails.
 bool OpenRunFiles(const CommandLine& line, std::optional<glimdra::RecordedRun>& playback, FilePtr& record) {
   if (!line.PlayFile.empty()) {
-    std::ifstream in(line.PlayFile, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "glimdra: --play cannot read '%s'\n", line.PlayFile.c_str());
+    const glimdra::FileRead text = glimdra::ReadWholeFile(line.PlayFile);
+    if (!text.Ok) {
+      std::fprintf(stderr, "glimdra: --play %s\n", text.Error.c_str());
       return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     glimdra::RecordedRun run;
     std::string why;
-    if (!glimdra::ParseRecordedRun(text.str(), run, why)) {
+    if (!glimdra::ParseRecordedRun(text.Bytes, run, why)) {
       std::fprintf(stderr, "glimdra: --play '%s': %s\n", line.PlayFile.c_str(), why.c_str());
       return false;
     }
@@ -84,11 +80,16 @@ bool OpenRunFiles(const CommandLine& line, std::optional<glimdra::RecordedRun>& 
   return true;
 }
 
-// The remembered options; a damaged line costs that line only.
-glimdra::sdl::PlayerOptions ReadPlayerOptions(const std::string& path) {
+// The remembered options; a damaged line costs that line only. A file that
+// is there but cannot be read is never rewritten in this run (`keep` false):
+// rewriting it from nothing would lose the player's options.
+glimdra::sdl::PlayerOptions ReadPlayerOptions(const std::string& path, bool& keep) {
+  std::string text, error;
+  keep = glimdra::sdl::ReadOptionsFile(path, text, error);
+  if (!keep)
+    std::fprintf(stderr, "glimdra: %s; options changed in this run are not remembered\n", error.c_str());
   std::vector<std::string> problems;
-  glimdra::sdl::PlayerOptions options =
-      glimdra::sdl::ReadOptionsText(glimdra::sdl::ReadOptionsFile(path), problems);
+  glimdra::sdl::PlayerOptions options = glimdra::sdl::ReadOptionsText(text, problems);
   for (const std::string& problem : problems)
     std::fprintf(stderr, "glimdra: %s: %s\n", path.c_str(), problem.c_str());
   return options;
@@ -143,7 +144,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string optionsPath = glimdra::sdl::OptionsFilePath();
-  const glimdra::sdl::PlayerOptions options = ReadPlayerOptions(optionsPath);
+  bool rememberOptions = true;
+  const glimdra::sdl::PlayerOptions options = ReadPlayerOptions(optionsPath, rememberOptions);
 
   // A click that gives the window the focus is also a click in the game, as
   // on Windows. Otherwise SDL drops a press that comes within 10 ms of the
@@ -185,9 +187,11 @@ int main(int argc, char** argv) {
 
   glimdra::sdl::EventRouter router(window);
   router.SetKeyBindings(bindings);
-  router.OnWindowOptionChanged = [&optionsPath](const std::string& key, const std::string& value) {
-    if (!glimdra::sdl::RememberOption(optionsPath, "window", key, value))
-      std::fprintf(stderr, "glimdra: cannot remember the %s in '%s'\n", key.c_str(), optionsPath.c_str());
+  router.OnWindowOptionChanged = [&optionsPath, rememberOptions](const std::string& key,
+                                                                 const std::string& value) {
+    std::string why;
+    if (rememberOptions && !glimdra::sdl::RememberOption(optionsPath, "window", key, value, why))
+      std::fprintf(stderr, "glimdra: cannot remember the %s (%s)\n", key.c_str(), why.c_str());
   };
   glimdra::RunWriter recorder(record.get(), std::string("Glimdra II ") + GLIMDRA_VERSION);
   std::unique_ptr<glimdra::RunPlayback> player;
@@ -203,8 +207,9 @@ int main(int argc, char** argv) {
     router.SetPlayback(true);
   }
   if (record) {
-    if (ftruncate(fileno(record.get()), 0) != 0)
-      std::fprintf(stderr, "glimdra: cannot empty '%s' for the run\n", line.RecordFile.c_str());
+    std::string why;
+    if (!glimdra::EmptyFile(record.get(), line.RecordFile, why))
+      std::fprintf(stderr, "glimdra: --record %s; the run is added after its old contents\n", why.c_str());
     recorder.Begin(seed, glimdra::CaptureRunSettings());
     router.SetRecorder(&recorder);
   }

@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <string>
+
+#include "base/problem_report.h"
 
 namespace glimdra {
 
@@ -18,17 +21,33 @@ constexpr int kChannel = 0;
 
 bool ValidSlot(int32_t slot) { return slot >= 0 && slot < SoundSlotCount; }
 
+// The driver SDL is using, else the one asked for by name.
+std::string AudioDriverName() {
+  if (const char* current = SDL_GetCurrentAudioDriver()) return current;
+  const char* asked = SDL_getenv("SDL_AUDIODRIVER");
+  return asked && asked[0] ? asked : "default";
+}
+
+void ReportSilence() {
+  ReportProblem("cannot open the audio device '" + AudioDriverName() + "' (" + SDL_GetError() +
+                "); the game goes on without sound");
+}
+
 }  // namespace
 
 MixerAudioDevice::MixerAudioDevice() {
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      ReportSilence();
+      return;
+    }
     ownsSubsystem_ = true;
   }
   // A card that refuses our format gets its own; the mixer converts each
   // chunk once when it is decoded.
   if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferSamples) != 0 &&
       Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 1024) != 0) {
+    ReportSilence();
     if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     ownsSubsystem_ = false;
     return;

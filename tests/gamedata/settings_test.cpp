@@ -14,6 +14,7 @@
 #include <iterator>
 #include <vector>
 
+#include "base/problem_report.h"
 #include "base/random.h"
 #include "platform/machine_facts.h"
 #include "sound/sound.h"
@@ -53,8 +54,12 @@ class SettingsFileTest : public ::testing::Test {
     testing::ResetAllModules();
     fs::create_directory("DATA");
     UseFacts(FactsOf("bubbles", "/games/glimdra"));
+    SetProblemListener([this](const std::string& problem) { problems_.push_back(problem); });
   }
-  void TearDown() override { testing::ResetAllModules(); }
+  void TearDown() override {
+    SetProblemListener(nullptr);
+    testing::ResetAllModules();
+  }
 
   static void UseFacts(const MachineFacts& facts) {
     SetMachineFactsSource([facts] { return facts; });
@@ -75,6 +80,7 @@ class SettingsFileTest : public ::testing::Test {
   }
 
   testing::TempFolder folder_;
+  std::vector<std::string> problems_;  // what the player was told
 };
 
 void ExpectDefaults() {
@@ -95,6 +101,7 @@ TEST_F(SettingsFileTest, FirstStartWithoutFileUsesDefaultsAndWritesThem) {
   ExpectDefaults();
   EXPECT_EQ(Settings.LastWinnerName, "");
   EXPECT_EQ(fs::file_size(FilePath()), 636u);
+  EXPECT_TRUE(problems_.empty()) << problems_.front();
 }
 
 TEST_F(SettingsFileTest, SecondStartReadsTableBackWithNamesInLowerCase) {
@@ -338,12 +345,22 @@ TEST_F(SettingsFileTest, UnwritableFolderKeepsTableInMemory) {
   fs::remove("DATA");
   for (bool dataIsAFile : {false, true}) {
     if (dataIsAFile) folder_.WriteFile("DATA", {1, 2, 3});
+    problems_.clear();
     Restart();  // no file to read, none can be written
     ExpectDefaults();
     Settings.WinnersTable[10] = {"X", 55000};
     EXPECT_EQ(InsertWinner(), 6);
     EXPECT_EQ(Settings.WinnersTable[6].Name, "X");
     EXPECT_FALSE(fs::is_directory("DATA"));
+    // Each save that failed was told, with the file and the reason.
+    ASSERT_EQ(problems_.size(), 2u);
+    for (const std::string& problem : problems_) {
+      const std::string told = "cannot save the best players and settings in 'DATA/one.cfg': ";
+      EXPECT_EQ(problem.rfind(told, 0), 0u) << problem;
+#ifndef _WIN32  // Windows gives its own reasons
+      EXPECT_EQ(problem, told + (dataIsAFile ? "Not a directory" : "No such file or directory"));
+#endif
+    }
   }
   EXPECT_EQ(fs::file_size("DATA"), 3u);
 }
@@ -379,6 +396,8 @@ TEST_F(SettingsFileTest, FailedWriteLeavesOldFileIntact) {
     Settings.WinnersTable[10] = {"LOST", 999999};
     EXPECT_EQ(InsertWinner(), 1);
   }
+  ASSERT_EQ(problems_.size(), 1u);
+  EXPECT_EQ(problems_[0], "cannot save the best players and settings in 'DATA/one.cfg': File too large");
   EXPECT_EQ(Settings.WinnersTable[1].Name, "LOST");  // memory still changed
   EXPECT_EQ(ReadBytes(FilePath()), before);
   size_t files = 0;

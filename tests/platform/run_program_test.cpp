@@ -59,6 +59,7 @@ TEST_F(RunProgramTest, ArgumentsArriveUnchangedInTheGivenFolder) {
   EXPECT_TRUE(run.Exited);
   EXPECT_EQ(run.ExitCode, 3);
   EXPECT_EQ(run.Output, expected);  // and nothing of its standard error
+  EXPECT_EQ(run.Error, "");
 }
 
 // More output than a pipe holds: reading must go on while the program runs.
@@ -81,7 +82,38 @@ TEST_F(RunProgramTest, AMissingProgramOrFolderIsNoRun) {
   const ProgramRun noFolder = RunProgram(helper, {}, "no such folder");
   EXPECT_TRUE(noFolder.Output.empty());
   EXPECT_FALSE(noFolder.Exited && noFolder.ExitCode == 0);
+  // Each says which program could not start, and why.
+  EXPECT_EQ(noProgram.Error.rfind("cannot start '" + missing + "': ", 0), 0u) << noProgram.Error;
+  EXPECT_EQ(noFolder.Error.rfind("cannot start '" + helper + "'", 0), 0u) << noFolder.Error;
+#ifndef _WIN32
+  EXPECT_EQ(noProgram.Error, "cannot start '" + missing + "': No such file or directory");
+  EXPECT_EQ(noFolder.Error, "cannot start '" + helper + "' in 'no such folder': No such file or directory");
+#endif
 }
+
+#ifndef _WIN32
+// Files that are there but are no programs: the system's own reason is kept.
+TEST_F(RunProgramTest, AFileThatIsNoProgramSaysWhy) {
+  testing::TempFolder temp;
+  const struct {
+    const char* name;
+    std::filesystem::perms permissions;
+    const char* reason;
+  } cases[] = {
+      {"plain.txt", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+       "Permission denied"},  // no one may run it, not even root
+      {"garbage.bin", std::filesystem::perms::owner_all, "Exec format error"},
+  };
+  for (const auto& c : cases) {
+    temp.WriteFile(c.name, {'\x7f', 'n', 'o', 'p', 'e'});
+    std::filesystem::permissions(c.name, c.permissions);
+    const std::string path = (std::filesystem::current_path() / c.name).string();
+    const ProgramRun run = RunProgram(path, {}, ".");
+    EXPECT_EQ(run.Error, "cannot start '" + path + "': " + c.reason);
+    EXPECT_TRUE(run.Output.empty());
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace glimdra

@@ -50,4 +50,18 @@ expect 2 "line 1: not a recorded run" --play "$work/script.replay"
 expect 2 "'$work/nowhere'" --data "$work/nowhere"
 mkdir "$work/empty"
 expect 2 "holds no DATA" --data "$work/empty"
+
+# Options that are there but cannot be read are named with the reason before
+# the program goes on (here to find no display). Windows keeps them elsewhere.
+if [ -z "$runner" ]; then
+  mkdir -p "$work/config/glimdra/glimdra.ini"
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= XDG_CONFIG_HOME="$work/config" timeout 20 "$program" \
+    >"$work/out" 2>"$work/err"
+  told="glimdra: cannot read '$work/config/glimdra/glimdra.ini': Is a directory;"
+  if grep -qF -- "$told" "$work/err" && [ -d "$work/config/glimdra/glimdra.ini" ]; then
+    echo "ok    unreadable options: $(head -n 1 "$work/err")"
+  else
+    fail "unreadable options are not named: $(cat "$work/err")"
+  fi
+fi
 exit "$failed"

@@ -124,12 +124,20 @@ TEST(OptionsFileTest, AMissingKeyOrSectionIsAdded) {
             "[other]\nscale = 9\n[window]\nscale = 1\n");
 }
 
+// The text of the options file at `path`, which must be readable.
+std::string OptionsText(const std::string& path) {
+  std::string text, error;
+  EXPECT_TRUE(ReadOptionsFile(path, text, error)) << error;
+  return text;
+}
+
 TEST(OptionsFileTest, RememberedOptionsAreWrittenAtomicallyIntoANewFolder) {
   testing::TempFolder folder;
   const std::string path = folder.Path() + "/config/glimdra/glimdra.ini";
-  ASSERT_TRUE(RememberOption(path, "window", "scale", "2"));
-  ASSERT_TRUE(RememberOption(path, "window", "fullscreen", "true"));
-  EXPECT_EQ(ReadOptionsFile(path), "[window]\nscale = 2\nfullscreen = true\n");
+  std::string error;
+  ASSERT_TRUE(RememberOption(path, "window", "scale", "2", error)) << error;
+  ASSERT_TRUE(RememberOption(path, "window", "fullscreen", "true", error)) << error;
+  EXPECT_EQ(OptionsText(path), "[window]\nscale = 2\nfullscreen = true\n");
   // Nothing but the file is left in its folder.
   size_t entries = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/config/glimdra")) {
@@ -142,11 +150,39 @@ TEST(OptionsFileTest, RememberedOptionsAreWrittenAtomicallyIntoANewFolder) {
 #ifndef _WIN32
   if (geteuid() != 0) {
     chmod((folder.Path() + "/config/glimdra").c_str(), 0500);
-    EXPECT_FALSE(RememberOption(path, "window", "scale", "3"));
+    EXPECT_FALSE(RememberOption(path, "window", "scale", "3", error));
     chmod((folder.Path() + "/config/glimdra").c_str(), 0700);
-    EXPECT_EQ(ReadOptionsFile(path), "[window]\nscale = 2\nfullscreen = true\n");
+    EXPECT_EQ(OptionsText(path), "[window]\nscale = 2\nfullscreen = true\n");
   }
 #endif
+}
+
+TEST(OptionsFileTest, AFileThatCannotBeReadIsToldAndNeverRewritten) {
+  testing::TempFolder folder;
+  const std::string missing = folder.Path() + "/none.ini";
+  std::string text = "stale", error;
+  EXPECT_TRUE(ReadOptionsFile(missing, text, error)) << error;  // a first start: nothing to read yet
+  EXPECT_EQ(text, "");
+
+  // A folder where the file should be stands for any file that is there but
+  // cannot be read (the tests may run as root, whom no permission stops).
+  const std::string blocked = folder.Path() + "/blocked.ini";
+  std::filesystem::create_directories(blocked + "/kept");
+  EXPECT_FALSE(ReadOptionsFile(blocked, text, error));
+  const std::string told = error;
+  EXPECT_EQ(told.rfind("cannot read '" + blocked + "': ", 0), 0u) << told;
+#ifndef _WIN32
+  EXPECT_EQ(told, "cannot read '" + blocked + "': Is a directory");
+#endif
+  error.clear();
+  EXPECT_FALSE(RememberOption(blocked, "window", "scale", "2", error));
+  EXPECT_EQ(error, told);
+  EXPECT_TRUE(std::filesystem::is_directory(blocked + "/kept"));
+
+  // The file's folder cannot be made where a file has its name.
+  folder.WriteFile("config", {'x'});
+  EXPECT_FALSE(RememberOption(folder.Path() + "/config/glimdra/glimdra.ini", "window", "scale", "2", error));
+  EXPECT_EQ(error, "cannot make the folder '" + folder.Path() + "/config': File exists");
 }
 
 TEST(OptionsFileTest, TheFileLivesInTheConfigurationFolder) {
