@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include "base/text_parse.h"
 
 namespace glimdra::sdl {
 
@@ -14,16 +13,6 @@ struct Option {
   // Takes the value (empty for a switch); false with `why` for a bad value.
   bool (*Apply)(CommandLine& line, const std::string& value, std::string& why);
 };
-
-bool ParseScale(const std::string& text, int32_t& scale) {
-  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
-  errno = 0;
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || end != text.c_str() + text.size() || value < 1 || value > MaximumScale) return false;
-  scale = static_cast<int32_t>(value);
-  return true;
-}
 
 bool NotEmpty(const std::string& value, std::string& why) {
   if (!value.empty()) return true;
@@ -49,7 +38,7 @@ const Option Options[] = {
     {"--scale", "N", "show the picture N times its size (1 to 16)",
      [](CommandLine& line, const std::string& value, std::string& why) {
        int32_t scale = 0;
-       if (!ParseScale(value, scale)) {
+       if (!ParseInteger(value, scale, 1, MaximumScale)) {
          why = "needs a whole number from 1 to 16, not '" + value + "'";
          return false;
        }

@@ -1,8 +1,8 @@
 // Every module's state at one moment, to go back to later in the same
 // process: fuzzing starts thousands of short runs a second from a few points
 // of a game (the menu, a level in play, the name entry) instead of playing
-// up to them each time. The modules are those ResetAllModules puts back; a
-// module added there belongs here too.
+// up to them each time. The modules are those of app/module_registry.h,
+// which ResetAllModules puts back too.
 #pragma once
 #include <memory>
 

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <utility>
 
+#include "base/game_keys.h"
 #include "base/text_lines.h"
+#include "base/text_parse.h"
 #include "platform/atomic_file.h"
 #include "platform/files.h"
 
@@ -22,64 +24,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   // reading the lines.
   std::vector<std::string_view> lines;
   lines.reserve(CountLineEnds(text) + 1);
-  for (size_t pos = 0; pos < text.size();) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    lines.emplace_back(text.data() + pos, end - pos);
-    pos = end + 1;
-  }
+  for (size_t pos = 0; pos < text.size();) lines.push_back(NextLineKeepingCr(text, pos));
   return lines;
-}
-
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; }
-
-// Walked by hand: the library's find_first_not_of looks each character up
-// in the set with a call of its own.
-std::string_view Trim(std::string_view text) {
-  size_t first = 0;
-  size_t last = text.size();
-  while (first < last && IsBlank(text[first])) ++first;
-  while (last > first && IsBlank(text[last - 1])) --last;
-  return std::string_view(text.data() + first, last - first);
-}
-
-char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-// Names and switches are read without regard to case (ASCII letters only),
-// compared in place rather than through a lower-case copy of each.
-bool SameWord(std::string_view text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i)
-    if (Lower(text[i]) != Lower(word[i])) return false;
-  return true;
-}
-
-bool ParseNumber(std::string_view text, int32_t low, int32_t high, int32_t& value) {
-  if (text.empty() || text.size() > 9) return false;
-  int32_t parsed = 0;
-  for (char digit : text) {
-    if (digit < '0' || digit > '9') return false;
-    parsed = parsed * 10 + (digit - '0');
-  }
-  if (parsed < low || parsed > high) return false;
-  value = parsed;
-  return true;
-}
-
-bool ParseSwitch(std::string_view text, bool& value) {
-  for (const char* word : {"true", "yes", "on", "1"}) {
-    if (SameWord(text, word)) {
-      value = true;
-      return true;
-    }
-  }
-  for (const char* word : {"false", "no", "off", "0"}) {
-    if (SameWord(text, word)) {
-      value = false;
-      return true;
-    }
-  }
-  return false;
 }
 
 // The sections this version reads; a section is named once, at its header,
@@ -87,19 +33,10 @@ bool ParseSwitch(std::string_view text, bool& value) {
 enum class KnownSection { Unknown, Window, Sound, Keys };
 
 KnownSection SectionNamed(std::string_view name) {
-  if (SameWord(name, "window")) return KnownSection::Window;
-  if (SameWord(name, "sound")) return KnownSection::Sound;
-  if (SameWord(name, "keys")) return KnownSection::Keys;
+  if (SameWordIgnoringCase(name, "window")) return KnownSection::Window;
+  if (SameWordIgnoringCase(name, "sound")) return KnownSection::Sound;
+  if (SameWordIgnoringCase(name, "keys")) return KnownSection::Keys;
   return KnownSection::Unknown;
-}
-
-const char* const GameKeys[] = {"left", "right", "up", "down", "pause", "end"};
-
-// The game key a setting of [keys] names, or null.
-const char* GameKeyNamed(std::string_view key) {
-  for (const char* name : GameKeys)
-    if (SameWord(key, name)) return name;
-  return nullptr;
 }
 
 // One line taken apart: a section header, a setting, or neither. Name and
@@ -160,30 +97,30 @@ PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>&
     }
     if (line.Kind == ParsedLine::Section) section = SectionNamed(line.Name);
     if (line.Kind != ParsedLine::Setting) continue;
-    const char* gameKey = nullptr;
-    if (section == KnownSection::Window && SameWord(line.Name, "scale")) {
+    const GameKeyName* gameKey = nullptr;
+    if (section == KnownSection::Window && SameWordIgnoringCase(line.Name, "scale")) {
       int32_t scale = 0;
-      if (ParseNumber(line.Value, 1, 16, scale))
+      if (ParseInteger(line.Value, scale, 1, 16))
         options.Scale = scale;
       else
         damaged("scale must be a whole number from 1 to 16, not '", line.Value, "'");
-    } else if (section == KnownSection::Window && SameWord(line.Name, "fullscreen")) {
+    } else if (section == KnownSection::Window && SameWordIgnoringCase(line.Name, "fullscreen")) {
       bool on = false;
       if (ParseSwitch(line.Value, on))
         options.FullScreen = on;
       else
         damaged("fullscreen must be true or false, not '", line.Value, "'");
-    } else if (section == KnownSection::Sound && SameWord(line.Name, "volume")) {
+    } else if (section == KnownSection::Sound && SameWordIgnoringCase(line.Name, "volume")) {
       int32_t volume = 0;
-      if (ParseNumber(line.Value, 0, 100, volume))
+      if (ParseInteger(line.Value, volume, 0, 100))
         options.Volume = volume;
       else
         damaged("volume must be a whole number from 0 to 100, not '", line.Value, "'");
-    } else if (section == KnownSection::Keys && (gameKey = GameKeyNamed(line.Name)) != nullptr) {
+    } else if (section == KnownSection::Keys && (gameKey = FindGameKey(line.Name)) != nullptr) {
       if (line.Value.empty())
-        damaged(gameKey, " needs a key name");
+        damaged(gameKey->Name, " needs a key name");
       else
-        options.Keys.push_back({gameKey, std::string(line.Value), number});
+        options.Keys.push_back({gameKey->Name, std::string(line.Value), number});
     }
   }
   return options;
@@ -201,10 +138,10 @@ std::string SetOptionInText(const std::string& text, const std::string& section,
   for (size_t i = 0; i < lines.size(); ++i) {
     const ParsedLine line = ParseLine(lines[i]);
     if (line.Kind == ParsedLine::Section) current = line.Name;
-    if (!SameWord(current, section)) continue;
+    if (!SameWordIgnoringCase(current, section)) continue;
     if (line.Kind == ParsedLine::Section) found = true;
     if (line.Kind == ParsedLine::Section || line.Kind == ParsedLine::Setting) sectionEnd = i + 1;
-    if (line.Kind == ParsedLine::Setting && SameWord(line.Name, key)) keyLine = i;
+    if (line.Kind == ParsedLine::Setting && SameWordIgnoringCase(line.Name, key)) keyLine = i;
   }
   if (keyLine < lines.size()) {
     lines[keyLine] = newLine;

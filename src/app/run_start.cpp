@@ -1,8 +1,6 @@
 #include "app/run_start.h"
 
-#include <cerrno>
-#include <cstdlib>
-
+#include "base/text_parse.h"
 #include "gamedata/settings.h"
 #include "sound/sound.h"
 
@@ -17,23 +15,10 @@ constexpr const char* ScorePrefix = "WinnerScore";
 int32_t EntryOf(const std::string& name, const std::string& prefix) {
   if (name.compare(0, prefix.size(), prefix) != 0) return 0;
   const std::string digits = name.substr(prefix.size());
-  if (digits.empty() || digits.size() > 2 || digits[0] == '0') return 0;
+  // Written as the game writes it: no sign, no leading zero.
+  if (digits.empty() || digits[0] < '1' || digits[0] > '9') return 0;
   int32_t entry = 0;
-  for (char ch : digits) {
-    if (ch < '0' || ch > '9') return 0;
-    entry = entry * 10 + (ch - '0');
-  }
-  return entry <= WinnerEntries ? entry : 0;
-}
-
-bool ParseScore(const std::string& text, int64_t& score) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  const long long value = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || end != text.c_str() + text.size()) return false;
-  score = value;
-  return true;
+  return ParseInteger(digits, entry, 1, WinnerEntries) ? entry : 0;
 }
 
 int HexDigit(char ch) {
@@ -99,8 +84,9 @@ namespace {
 // Checks the value, and sets it when `apply` is true.
 bool TakeRunSetting(const std::string& name, const std::string& value, bool apply) {
   if (name == "SoundOn") {
-    if (value != "true" && value != "false") return false;
-    if (apply) Sound.SoundOn = value == "true";
+    bool on = false;
+    if (!ParseBoolean(value, on)) return false;
+    if (apply) Sound.SoundOn = on;
     return true;
   }
   std::string decoded;
@@ -116,7 +102,7 @@ bool TakeRunSetting(const std::string& name, const std::string& value, bool appl
   }
   if (const int32_t entry = EntryOf(name, ScorePrefix)) {
     int64_t score = 0;
-    if (!ParseScore(value, score)) return false;
+    if (!ParseInteger(value, score)) return false;
     if (apply) Settings.WinnersTable[static_cast<size_t>(entry)].Score = score;
     return true;
   }

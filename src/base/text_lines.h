@@ -7,13 +7,21 @@
 
 namespace glimdra {
 
+// The line that starts at `pos` as it stands, a "\r" before its "\n" kept
+// (for rewriting a file with the writer's own line ends); moves `pos` past
+// it. Call while pos < text.size().
+inline std::string_view NextLineKeepingCr(std::string_view text, size_t& pos) {
+  size_t end = text.find('\n', pos);
+  if (end == std::string_view::npos) end = text.size();
+  const std::string_view line = text.substr(pos, end - pos);
+  pos = end + 1;
+  return line;
+}
+
 // The line that starts at `pos`, without its "\n" or "\r\n"; moves `pos` past
 // it. Call while pos < text.size().
 inline std::string_view NextLine(std::string_view text, size_t& pos) {
-  size_t end = text.find('\n', pos);
-  if (end == std::string_view::npos) end = text.size();
-  std::string_view line = text.substr(pos, end - pos);
-  pos = end + 1;
+  std::string_view line = NextLineKeepingCr(text, pos);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
 }

@@ -40,7 +40,7 @@ LevelText EmptyLevel() {
   level.Params = "0 30";
   for (std::string& row : level.Rows) row = std::string(RowLength, ' ');
   level.Rows[0][0] = 'R';
-  level.Rows[0][1] = 'b';
+  level.Rows[0][1] = StartLetter;
   return level;
 }
 
@@ -105,11 +105,11 @@ void StepBrush(EditorModel& model, int32_t step) {
 
 void PaintBrush(EditorModel& model) {
   const int32_t col = model.CursorCol, row = model.CursorRow;
-  const bool floor = model.Brush < 12;
-  const char letter = floor ? BrushFloors[model.Brush] : BrushItems[model.Brush - 12];
+  const bool floor = model.Brush < FloorBrushes;
+  const char letter = BrushLetter(model.Brush).Letter;
   // The start cell keeps its mark: an item painted there would remove the
   // only start, which is what PlaceStart is for.
-  if (!floor && ItemAt(model, col, row) == 'b') {
+  if (!floor && ItemAt(model, col, row) == StartLetter) {
     model.Status = "The start cell carries no item";
     return;
   }
@@ -120,7 +120,7 @@ void PaintBrush(EditorModel& model) {
 
 void ClearCell(EditorModel& model) {
   const int32_t col = model.CursorCol, row = model.CursorRow;
-  const bool start = ItemAt(model, col, row) == 'b';
+  const bool start = ItemAt(model, col, row) == StartLetter;
   if (FloorAt(model, col, row) == ' ' && (start || ItemAt(model, col, row) == ' ')) return;
   Remember(model);
   Cell(model, col, row, 0) = ' ';
@@ -128,12 +128,12 @@ void ClearCell(EditorModel& model) {
 }
 
 void PlaceStart(EditorModel& model) {
-  if (ItemAt(model, model.CursorCol, model.CursorRow) == 'b') return;
+  if (ItemAt(model, model.CursorCol, model.CursorRow) == StartLetter) return;
   Remember(model);
   for (std::string& row : CurrentLevel(model).Rows)
     for (size_t i = 1; i < row.size(); i += 2)
-      if (row[i] == 'b') row[i] = ' ';
-  Cell(model, model.CursorCol, model.CursorRow, 1) = 'b';
+      if (row[i] == StartLetter) row[i] = ' ';
+  Cell(model, model.CursorCol, model.CursorRow, 1) = StartLetter;
 }
 
 void StepFloorStyle(EditorModel& model) {

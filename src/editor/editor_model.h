@@ -6,14 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/level_letters.h"
 #include "gamedata/level_pack.h"
 
 namespace glimdra::editor {
 
-// What the strip offers: the twelve floor letters, then the items.
-constexpr const char* BrushFloors = " RJLFSOHIGBE";
-constexpr const char* BrushItems = " hkcp12";
-constexpr int32_t BrushCount = 12 + 7;
+// What the strip offers: the floor letters, then the items.
+constexpr int32_t FloorBrushes = static_cast<int32_t>(FloorLetters.size());
+constexpr int32_t BrushCount = FloorBrushes + static_cast<int32_t>(ItemLetters.size());
+
+inline const LevelLetter& BrushLetter(int32_t brush) {
+  return brush < FloorBrushes ? FloorLetters[static_cast<size_t>(brush)]
+                              : ItemLetters[static_cast<size_t>(brush - FloorBrushes)];
+}
 
 struct EditorModel {
   std::string Path;
@@ -21,7 +26,7 @@ struct EditorModel {
   int32_t Current = 0;  // index into Levels
   int32_t CursorCol = 1;
   int32_t CursorRow = 1;
-  int32_t Brush = 1;  // 0..11 floors (BrushFloors), 12..18 items (BrushItems)
+  int32_t Brush = 1;  // 0..11 floors, 12..18 items (BrushLetter)
   bool Dirty = false;
   std::string Status;  // the last message shown to the player
 

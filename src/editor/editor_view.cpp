@@ -20,10 +20,6 @@ namespace {
 constexpr uint8_t CursorColour = 14;  // bright yellow
 constexpr uint8_t BrushColour = 15;   // white
 
-const char* const BrushNames[BrushCount] = {
-    "hole",   "floor", "jump pad", "lift",  "rotor", "switch", "portal", "crumbling", "invisible",   "gap",
-    "bridge", "exit",  "no item",  "heart", "key",   "clock",  "friend", "treasure",  "big treasure"};
-
 int32_t ItemX(int32_t brush) { return ItemStripLeft + (brush - 12) * ItemStep; }
 
 int32_t CellX(int32_t c, int32_t r) { return 32 * (c + r) - 32; }
@@ -141,7 +137,7 @@ void DrawEditor(const EditorSession& session, Surface& target) {
             target);
   const std::string cell = "Cell " + std::to_string(model.CursorCol) + "," + std::to_string(model.CursorRow);
   WriteLine(GGraph.FNT6SWB, 440, 330, cell, target);
-  WriteLine(GGraph.FNT6SWB, 440, 352, BrushNames[model.Brush], target);
+  WriteLine(GGraph.FNT6SWB, 440, 352, BrushLetter(model.Brush).Name, target);
   WriteLine(model.Dirty ? GGraph.FNT6SRB : GGraph.FNT6SGB, 440, 372, model.Dirty ? "Not saved" : "Saved",
             target);
   // The note: the last message or the checker's verdict.

@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "base/text_lines.h"
+#include "base/text_parse.h"
+#include "gamedata/level_letters.h"
 #include "gamedata/levels.h"
 
 namespace glimdra {
@@ -20,22 +22,6 @@ namespace {
 
 constexpr int32_t LinesPerLevel = 12;
 constexpr size_t MaxMessages = 200;
-
-// The letters as a table of all 256 byte values: a level has two hundred
-// letters to look up.
-class LetterSet {
- public:
-  constexpr explicit LetterSet(const char* letters) : known_{} {
-    for (; *letters != '\0'; ++letters) known_[static_cast<unsigned char>(*letters)] = true;
-  }
-  bool Knows(char ch) const { return known_[static_cast<unsigned char>(ch)]; }
-
- private:
-  bool known_[256];
-};
-
-constexpr LetterSet FloorLetters(" RJLFSOHIGBE");
-constexpr LetterSet ItemLetters(" hkcp12b");
 
 // The pieces of a message in one string, made in one allocation.
 std::string Cat(std::initializer_list<std::string_view> parts) {
@@ -160,17 +146,17 @@ void CheckLevel(const LevelView& level, int32_t levelNo, const std::array<int32_
     for (int32_t c = 1; c <= MazeSize; ++c) {
       const char floorCh = row[static_cast<size_t>(2 * c - 2)];
       const char itemCh = row[static_cast<size_t>(2 * c - 1)];
-      if (!FloorLetters.Knows(floorCh)) {
+      if (FloorKindOfLetter(floorCh) < 0) {
         messages.Add(line, false, [&] {
           return Cat({Where(levelNo, r, c), ": unknown floor letter ", Shown(floorCh), " is a hole"});
         });
       }
-      if (!ItemLetters.Knows(itemCh)) {
+      if (ItemKindOfLetter(itemCh) < 0) {
         messages.Add(line, false, [&] {
           return Cat({Where(levelNo, r, c), ": unknown item letter ", Shown(itemCh), " is no item"});
         });
       }
-      if (itemCh != 'b') continue;
+      if (itemCh != StartLetter) continue;
       if (startCol != 0) {
         messages.Add(line, true, [&] {
           return Cat({Where(levelNo, r, c), ": a second start cell (the first is column ", Decimal(startCol),
@@ -191,16 +177,6 @@ struct QuotedLine {
   std::string_view Text;
   bool Usable = true;  // false when the line itself was already reported
 };
-
-// Walked by hand: the library's find_first_not_of looks each character up
-// in the set with a call of its own.
-std::string_view Trimmed(std::string_view line) {
-  size_t first = 0;
-  size_t last = line.size();
-  while (first < last && (line[first] == ' ' || line[first] == '\t')) ++first;
-  while (last > first && (line[last - 1] == ' ' || line[last - 1] == '\t')) --last;
-  return std::string_view(line.data() + first, last - first);
-}
 
 // The level of twelve quoted lines.
 LevelView ViewOf(const QuotedLine* group) {
@@ -249,7 +225,7 @@ PackReadResult ReadLevelPack(const std::string& input) {
   while (pos < text.size()) {
     const std::string_view line = NextLine(text, pos);
     ++lineNo;
-    const std::string_view trimmed = Trimmed(line);
+    const std::string_view trimmed = Trim(line);
     if (trimmed.empty() || trimmed[0] == '#') continue;
     QuotedLine q;
     q.Line = lineNo;

@@ -2,6 +2,10 @@
 // changed by eye: two characters per cell, floor kind then item.
 #include "gamedata/levels.h"
 
+#include <algorithm>
+
+#include "gamedata/level_letters.h"
+
 namespace glimdra {
 
 LevelsUnit Levels;
@@ -134,34 +138,12 @@ const char* const LevelTable[LevelTableSize] = {
 
 namespace {
 
-int32_t FloorKindOf(char ch) {
-  switch (ch) {
-    case 'R': return 1;
-    case 'J': return 2;
-    case 'L': return 3;
-    case 'F': return 4;
-    case 'S': return 5;
-    case 'O': return 6;
-    case 'H': return 7;
-    case 'I': return 8;
-    case 'G': return 9;
-    case 'B': return 10;
-    case 'E': return 11;
-    default: return 0;
-  }
-}
-
-// Friends beyond the ninth are not placed: there are only nine to rescue.
+// A letter the game does not know is a hole, or no item. Friends beyond the
+// ninth are not placed: there are only nine to rescue.
+int32_t FloorKindOf(char ch) { return std::max(0, FloorKindOfLetter(ch)); }
 int32_t ItemKindOf(char ch, int32_t saved) {
-  switch (ch) {
-    case 'h': return 1;
-    case 'k': return 2;
-    case 'c': return 3;
-    case 'p': return saved < 9 ? 4 : 0;
-    case '1': return 5;
-    case '2': return 6;
-    default: return 0;
-  }
+  const int32_t kind = ItemKindOfLetter(ch);
+  return kind < 0 || (kind == FriendItemKind && saved >= 9) ? 0 : kind;
 }
 
 int32_t Digit(char ch) { return ch - '0'; }
@@ -219,7 +201,7 @@ void LoadLevel() {
       const char itemCh = row[2 * c - 1];
       Levels.Floor(c, r) = FloorKindOf(floorCh);
       Levels.Items(c, r) = ItemKindOf(itemCh, Levels.Saved);
-      if (itemCh == 'b') {
+      if (itemCh == StartLetter) {
         Levels.StartCol = c;
         Levels.StartRow = r;
       }

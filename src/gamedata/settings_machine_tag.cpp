@@ -1,6 +1,7 @@
 // The machine tag that binds the settings file to this computer and folder.
 #include <string>
 
+#include "base/text_parse.h"
 #include "gamedata/settings.h"
 #include "platform/machine_facts.h"
 
@@ -22,14 +23,7 @@ void AppendTagEncoded(std::string& tag, const std::string& text) {
 // build, so a table stays readable across versions of the game. Any byte
 // changed in the last place changes it, and a collision of two real folders
 // or machines is as likely as guessing a 64-bit number.
-uint64_t Digest(const std::string& text) {
-  uint64_t hash = 14695981039346656037ull;
-  for (unsigned char byte : text) {
-    hash ^= byte;
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
+uint64_t Digest(const std::string& text) { return Fnv1a64(text.data(), text.size()); }
 
 // Eight bytes, most significant first.
 std::string DigestBytes(const std::string& text) {

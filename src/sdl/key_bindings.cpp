@@ -1,28 +1,12 @@
 #include "sdl/key_bindings.h"
 
-#include "base/key_array.h"
+#include "base/game_keys.h"
 
 namespace glimdra::sdl {
 
-namespace {
-
-struct GameKey {
-  const char* Name;
-  int32_t Key;
-};
-
-constexpr GameKey GameKeys[] = {
-    {"left", vk::Left}, {"right", vk::Right}, {"up", vk::Up},
-    {"down", vk::Down}, {"pause", vk::KeyP},  {"end", vk::KeyE},
-};
-
-}  // namespace
-
 bool KeyBindings::Bind(const std::string& gameKey, const std::string& keyName, std::string& why) {
-  int32_t key = 0;
-  for (const GameKey& game : GameKeys)
-    if (gameKey == game.Name) key = game.Key;
-  if (key == 0) {
+  const GameKeyName* game = FindGameKey(gameKey);
+  if (!game) {
     why = "there is no game key '" + gameKey + "'";
     return false;
   }
@@ -31,7 +15,7 @@ bool KeyBindings::Bind(const std::string& gameKey, const std::string& keyName, s
     why = "unknown key name '" + keyName + "'";
     return false;
   }
-  keys_[sym] = key;
+  keys_[sym] = game->Key;
   return true;
 }
 

@@ -34,6 +34,13 @@ TEST(TextLinesTest, LinesAsAnEditorShowsThem) {
     EXPECT_EQ(lines, c.lines) << ::testing::PrintToString(c.text);
     EXPECT_EQ(CountLineEnds(c.text), c.lineEnds) << ::testing::PrintToString(c.text);
     EXPECT_LE(lines.size(), CountLineEnds(c.text) + 1) << ::testing::PrintToString(c.text);
+    // The same lines with their CRs give the text back when put together,
+    // as a rewritten options file must.
+    std::string rejoined;
+    for (size_t pos = 0; pos < c.text.size();)
+      rejoined.append(NextLineKeepingCr(c.text, pos)).push_back('\n');
+    if (!c.text.empty() && c.text.back() != '\n') rejoined.pop_back();
+    EXPECT_EQ(rejoined, c.text);
   }
 }
 

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <utility>
 
+#include "game/maze_rules.h"
 #include "gamedata/level_pack_file.h"
+#include "gamedata/levels.h"
 #include "support/test_support.h"
 
 namespace glimdra::editor {
@@ -51,6 +55,51 @@ TEST_F(EditorModelTest, PaintingAndClearingChangeOnlyTheCursorCellAndUndoWalksBa
   EXPECT_EQ(model_.CursorRow, 1);
   StepBrush(model_, -model_.Brush - 1);
   EXPECT_EQ(model_.Brush, BrushCount - 1);
+}
+
+// The strip, the pack reader and the game share one table of letters; a
+// letter out of place there paints one thing and plays as another.
+TEST_F(EditorModelTest, EveryBrushPaintsALetterTheReaderKnowsAndTheGamePlaysAsItsName) {
+  const std::pair<const char*, int32_t> plays[] = {
+      {"hole", fkHole},
+      {"floor", fkFloor},
+      {"jump pad", fkJump},
+      {"lift", fkLift},
+      {"rotor", fkRotor},
+      {"switch", fkSwitch},
+      {"portal", fkPortal},
+      {"crumbling", fkCrumble},
+      {"invisible", fkInvisible},
+      {"gap", fkGap},
+      {"bridge", fkBridge},
+      {"exit", fkExit},
+      {"no item", itNone},
+      {"heart", itHeart},
+      {"key", itKey},
+      {"clock", itClock},
+      {"friend", itFriend},
+      {"treasure", itTreasure1},
+      {"big treasure", itTreasure2},
+  };
+  ASSERT_EQ(std::size(plays), static_cast<size_t>(BrushCount));
+  auto cellOf = [](int32_t brush) { return std::pair<int32_t, int32_t>{1 + brush % 10, 2 + brush / 10}; };
+  for (int32_t brush = 0; brush < BrushCount; ++brush) {
+    SetCursor(model_, cellOf(brush).first, cellOf(brush).second);
+    model_.Brush = brush;
+    PaintBrush(model_);
+  }
+  EXPECT_EQ(LevelProblems(model_), "");
+  UseLevelPack(model_.Levels, "");
+  Levels = LevelsUnit{};
+  LoadLevel();
+  UseLevelPack({}, "");
+  for (int32_t brush = 0; brush < BrushCount; ++brush) {
+    const auto [name, kind] = plays[brush];
+    SCOPED_TRACE(name);
+    EXPECT_STREQ(BrushLetter(brush).Name, name);
+    const auto [col, row] = cellOf(brush);
+    EXPECT_EQ(brush < FloorBrushes ? Levels.Floor(col, row) : Levels.Items(col, row), kind);
+  }
 }
 
 TEST_F(EditorModelTest, TheStartCellIsAlwaysExactlyOne) {

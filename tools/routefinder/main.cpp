@@ -7,12 +7,14 @@
 // on standard error. Run it in a folder holding DATA/, like the game.
 // Exit status: 0 a route was found, 3 the search proves there is none,
 // 1 bad arguments.
-#include <cstdlib>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 #include <ostream>
 #include <streambuf>
 #include <string>
 
+#include "base/text_parse.h"
 #include "game/game.h"
 #include "gamedata/levels.h"
 #include "replay_engine.h"
@@ -42,6 +44,16 @@ int Usage() {
   return 1;
 }
 
+// `text` as a whole number from `low` to `high`, or false after saying what
+// was wrong with it: a mistyped number is not quietly searched as 0.
+template <typename Integer>
+bool ReadNumber(const char* what, const std::string& text, Integer& value, int64_t low, int64_t high) {
+  if (glimdra::ParseInteger(text, value, low, high)) return true;
+  std::cerr << "glimdra-routefinder: " << what << " must be a whole number from " << low << " to " << high
+            << ", not '" << text << "'\n";
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,20 +74,22 @@ int main(int argc, char** argv) {
     } else if (arg == "--random") {
       options.withRandom = true;
     } else if (arg == "--max-width" && i + 1 < argc) {
-      options.maxWidth = static_cast<size_t>(std::atol(argv[++i]));
+      if (!ReadNumber("--max-width", argv[++i], options.maxWidth, 0, std::numeric_limits<int64_t>::max()))
+        return 1;
     } else if (arg == "--max-ticks" && i + 1 < argc) {
-      options.maxTicks = std::atoi(argv[++i]);
+      if (!ReadNumber("--max-ticks", argv[++i], options.maxTicks, 1, std::numeric_limits<int32_t>::max()))
+        return 1;
     } else if (positional == 0) {
-      options.level = std::atoi(arg.c_str());
+      if (!ReadNumber("LEVEL", arg, options.level, 1, LevelCount)) return 1;
       ++positional;
     } else if (positional == 1) {
-      seed = static_cast<uint32_t>(std::strtoul(arg.c_str(), nullptr, 10));
+      if (!ReadNumber("SEED", arg, seed, 0, std::numeric_limits<uint32_t>::max())) return 1;
       ++positional;
     } else {
       return Usage();
     }
   }
-  if (positional == 0 || options.level < 1 || options.level > LevelCount) return Usage();
+  if (positional == 0) return Usage();
 
   NullBuffer nothing;
   std::ostream quiet(&nothing);
