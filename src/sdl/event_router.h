@@ -1,6 +1,8 @@
 // Routes the window's events: keys through the shortcut filter and the key
 // table, mouse positions scaled back to picture pixels, controllers through
-// the same key table as the keyboard.
+// the same key table as the keyboard. In the level editor the same routing
+// serves its test play; while editing, keys, text and the mouse go to the
+// editor instead.
 #pragma once
 #include <SDL.h>
 
@@ -13,6 +15,10 @@
 #include "sdl/controller_keys.h"
 #include "sdl/key_bindings.h"
 #include "sdl/window_shortcuts.h"
+
+namespace glimdra {
+class EditorScreen;
+}
 
 namespace glimdra::sdl {
 
@@ -38,6 +44,8 @@ class EventRouter {
   // While a recorded run plays, the player's keys, mouse and focus do not
   // reach the game; Escape ends the program. Window shortcuts still work.
   void SetPlayback(bool playback) { playback_ = playback; }
+  // The level editor the window shows (nullptr: the game).
+  void SetEditor(EditorScreen* editor);
   // Told when the player has changed the window's scale ("scale", "2") or
   // full screen ("fullscreen", "true"), to remember it.
   std::function<void(const std::string& key, const std::string& value)> OnWindowOptionChanged;
@@ -53,6 +61,9 @@ class EventRouter {
   void ToGame(RunInputKind kind, int32_t a = 0, int32_t b = 0);
   int32_t GameKeyOf(const SDL_Keysym& keysym) const;
   void WindowShortcutTaken(WindowShortcut shortcut);
+  void Route(const SDL_Event& event);
+  bool ToEditor(const SDL_Event& event);
+  void FollowEditorTextInput();
 
   GameWindow& window_;
   ShortcutFilter shortcuts_;
@@ -67,6 +78,7 @@ class EventRouter {
   std::map<SDL_Keycode, int32_t> pressedAs_;
   RunWriter* recorder_ = nullptr;
   bool playback_ = false;
+  EditorScreen* editor_ = nullptr;
 };
 
 }  // namespace glimdra::sdl
