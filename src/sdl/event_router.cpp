@@ -29,7 +29,6 @@ void EventRouter::FollowEditorTextInput() {
 }
 
 bool EventRouter::ToEditor(const SDL_Event& event) {
-  const bool left = event.button.button == SDL_BUTTON_LEFT;
   int32_t x = 0, y = 0;
   switch (event.type) {
     case SDL_KEYDOWN: {
@@ -50,10 +49,10 @@ bool EventRouter::ToEditor(const SDL_Event& event) {
       return true;
     case SDL_MOUSEBUTTONDOWN:
       window_.ToPicture(event.button.x, event.button.y, x, y);
-      if (left) editor_->Press(x, y);
+      if (event.button.button == SDL_BUTTON_LEFT) editor_->Press(x, y);
       return true;
     case SDL_MOUSEBUTTONUP:
-      if (left) editor_->Release();
+      if (event.button.button == SDL_BUTTON_LEFT) editor_->Release();
       return true;
     default: return false;
   }

@@ -32,10 +32,6 @@ class EventRouter {
   EventRouter& operator=(const EventRouter&) = delete;
 
   void Handle(const SDL_Event& event);
-  // Carries out a window shortcut (full screen, scale, screenshot), its
-  // release included; true when the event was one, so that a window with
-  // its own key handling (the editor) never sees it.
-  bool TakeWindowShortcut(const SDL_Event& event);
 
   // The player's extra keys.
   void SetKeyBindings(const KeyBindings& bindings) { bindings_ = bindings; }
@@ -60,6 +56,10 @@ class EventRouter {
   void Send(const std::vector<KeyChange>& changes);
   void ToGame(RunInputKind kind, int32_t a = 0, int32_t b = 0);
   int32_t GameKeyOf(const SDL_Keysym& keysym) const;
+  // Carries out a window shortcut (full screen, scale, screenshot), its
+  // release included; true when the event was one, so that neither the game
+  // nor the editor sees it.
+  bool TakeWindowShortcut(const SDL_Event& event);
   void WindowShortcutTaken(WindowShortcut shortcut);
   void Route(const SDL_Event& event);
   bool ToEditor(const SDL_Event& event);
