@@ -5,17 +5,21 @@
 namespace glimdra {
 
 void FrameClock::Step(FrameClockHost& host) {
+  host.HandleEvents();
+  if (host.Ended()) return;
+  if (TimeToNextTick(host.Now()) == 0) {
+    const uint64_t showing = host.RunTick();
+    TickReturned(host.Now(), showing);
+  }
+  host.Present();
+}
+
+void FrameClock::WaitForNextStep(FrameClockHost& host) const {
   const uint64_t wait = TimeToNextTick(host.Now());
-  if (wait > PreciseWaitMicroseconds) {
+  if (wait > PreciseWaitMicroseconds)
     host.WaitForEvents(wait - PreciseWaitMicroseconds);
-    return;
-  }
-  if (wait > 0) {
+  else if (wait > 0)
     host.WaitPrecisely(wait);
-    return;
-  }
-  const uint64_t showing = host.RunTick();
-  TickReturned(host.Now(), showing);
 }
 
 void FrameClock::TickReturned(uint64_t now, uint64_t showing) {

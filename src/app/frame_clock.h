@@ -1,5 +1,10 @@
 // The frame clock's schedule, free of any window system: when the next tick
-// is due and how long the program may sleep in its event wait until then.
+// is due and how long the program may sleep until then.
+//
+// The loop is one step that never waits: handle the input that has arrived,
+// run the tick when it is due, present what changed. The desktop calls the
+// step and sleeps between steps; a page's animation callback can call the
+// same step without any loop of its own.
 //
 // The next tick is due one interval after the game's own work of the
 // previous tick returned. The time the tick's last picture took to reach the
@@ -12,7 +17,7 @@
 // The event wait of a window system is coarse (whole milliseconds, and it
 // wakes late when the machine is busy), so it is asked to end a little before
 // the tick is due and the rest is slept precisely. Input that arrives in that
-// last stretch is handled right after the tick, as if it came during it.
+// last stretch is handled by the step that runs the tick, just before it.
 #pragma once
 #include <cstdint>
 
@@ -26,14 +31,20 @@ class FrameClockHost {
  public:
   virtual ~FrameClockHost() = default;
   virtual uint64_t Now() = 0;
-  // Sleeps in the event wait for at most `microseconds`, handling whatever
-  // events arrive; may return early.
-  virtual void WaitForEvents(uint64_t microseconds) = 0;
-  // Sleeps `microseconds` as exactly as the system allows, events unhandled.
-  virtual void WaitPrecisely(uint64_t microseconds) = 0;
+  // Handles every event that has arrived; never waits.
+  virtual void HandleEvents() = 0;
+  // True once the program is ending: the step stops after the input.
+  virtual bool Ended() = 0;
   // Runs one tick; returns how long the last picture it showed took to
   // reach the display (0 when it showed none).
   virtual uint64_t RunTick() = 0;
+  // Shows what changed outside the tick (the editor's picture).
+  virtual void Present() = 0;
+  // The desktop's waits between steps. Sleeps until an event arrives, at
+  // most `microseconds`, leaving the event to the next step.
+  virtual void WaitForEvents(uint64_t microseconds) = 0;
+  // Sleeps `microseconds` as exactly as the system allows, events unhandled.
+  virtual void WaitPrecisely(uint64_t microseconds) = 0;
 };
 
 class FrameClock {
@@ -45,9 +56,13 @@ class FrameClock {
   // The first tick is due one interval after `now`.
   explicit FrameClock(uint64_t now) : due_(now + IntervalMicroseconds) {}
 
-  // Runs the tick that is due, or waits for events until shortly before it
-  // is, or sleeps precisely for that last stretch.
+  // One step of the loop: the input that has arrived, the tick when it is
+  // due, then the present. Never waits.
   void Step(FrameClockHost& host);
+
+  // The desktop's sleep between two steps: in the event wait until shortly
+  // before the tick is due, then precisely for that last stretch.
+  void WaitForNextStep(FrameClockHost& host) const;
 
   // Microseconds from `now` until the next tick; 0 when it is due.
   uint64_t TimeToNextTick(uint64_t now) const { return now >= due_ ? 0 : due_ - now; }

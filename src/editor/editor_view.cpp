@@ -96,8 +96,7 @@ int32_t BrushAt(int32_t x, int32_t y) {
   return i < 12 ? i : -1;
 }
 
-void DrawEditor(const EditorSession& session, Surface& target) {
-  const EditorModel& model = session.Model;
+void PrepareEditorLevel(const EditorModel& model) {
   // The level goes through the game's own loader into the game's grids, so
   // what the editor shows is what play will load.
   UseLevelPack(model.Levels, LevelSet.SettingsFile);
@@ -109,7 +108,11 @@ void DrawEditor(const EditorSession& session, Surface& target) {
   Hero.PlayerRow = Hero.TargetRow = Levels.StartRow;
   Hero.Action = acIdle;
   Hero.ActionStep = 0;
+  PlayerToScreen();
+}
 
+void DrawEditor(const EditorSession& session, Surface& target) {
+  const EditorModel& model = session.Model;
   Surface* const previous = Game.DrawTarget;
   Game.DrawTarget = &target;
   DrawAtOffsets(GGraph.Field9, 1, target);
@@ -119,7 +122,6 @@ void DrawEditor(const EditorSession& session, Surface& target) {
   for (const std::string& row : model.Levels[static_cast<size_t>(model.Current)].Rows)
     for (size_t i = 1; i < row.size(); i += 2) hasStart = hasStart || row[i] == 'b';
   if (hasStart) {
-    PlayerToScreen();
     DrawFrame(GGraph.cbw, 1, target, GGraph.cbw.OffsetX + Playfield.PlayerX - 1,
               GGraph.cbw.OffsetY + Playfield.PlayerY);
   }

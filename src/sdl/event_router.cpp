@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/editor_screen.h"
 #include "app/form.h"
 #include "game/game.h"
 #include "sdl/game_window.h"
@@ -15,8 +16,50 @@ EventRouter::~EventRouter() {
   for (SDL_GameController* controller : controllers_) SDL_GameControllerClose(controller);
 }
 
+void EventRouter::SetEditor(EditorScreen* editor) {
+  editor_ = editor;
+  FollowEditorTextInput();
+}
+
+void EventRouter::FollowEditorTextInput() {
+  // SDL starts with text input on; it is only wanted while a name is typed.
+  const bool wanted = editor_ && editor_->TakesText();
+  if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
+  if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
+}
+
+bool EventRouter::ToEditor(const SDL_Event& event) {
+  int32_t x = 0, y = 0;
+  switch (event.type) {
+    case SDL_KEYDOWN: {
+      if (TakeWindowShortcut(event)) return true;
+      const SDL_Keysym& keysym = event.key.keysym;
+      if (const int32_t key = VirtualKeyOf(keysym.sym, keysym.scancode))
+        editor_->Key(key, (keysym.mod & KMOD_CTRL) != 0, (keysym.mod & KMOD_SHIFT) != 0);
+      return true;
+    }
+    case SDL_KEYUP:
+      // A key held into the editor from a test play is let go of here.
+      if (!TakeWindowShortcut(event)) pressedAs_.erase(event.key.keysym.sym);
+      return true;
+    case SDL_TEXTINPUT: editor_->Text(event.text.text); return true;
+    case SDL_MOUSEMOTION:
+      window_.ToPicture(event.motion.x, event.motion.y, x, y);
+      editor_->Pointer(x, y);
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+      window_.ToPicture(event.button.x, event.button.y, x, y);
+      if (event.button.button == SDL_BUTTON_LEFT) editor_->Press(x, y);
+      return true;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) editor_->Release();
+      return true;
+    default: return false;
+  }
+}
+
 void EventRouter::ToGame(RunInputKind kind, int32_t a, int32_t b) {
-  if (playback_) return;
+  if (playback_ || (editor_ && editor_->Editing())) return;
   const RunInput input{kind, a, b, GlimdraForm.Firings};
   // Written before the game sees it: a run that ends in a crash still holds
   // the input that caused it.
@@ -129,8 +172,21 @@ void EventRouter::ControllerRemoved(SDL_JoystickID id) {
 }
 
 void EventRouter::Handle(const SDL_Event& event) {
+  Route(event);
+  // A key may have opened or closed a name, or started a test play.
+  if (editor_) FollowEditorTextInput();
+}
+
+void EventRouter::Route(const SDL_Event& event) {
+  if (editor_ && editor_->Editing() && ToEditor(event)) return;
   switch (event.type) {
-    case SDL_QUIT: window_.RequestQuit(); break;
+    case SDL_QUIT:
+      // The editor asks before unsaved changes are lost.
+      if (editor_)
+        editor_->Terminate();
+      else
+        window_.RequestQuit();
+      break;
     case SDL_KEYDOWN:
       if (!TakeWindowShortcut(event)) KeyPressed(event.key);
       break;

@@ -1,6 +1,8 @@
 // Routes the window's events: keys through the shortcut filter and the key
 // table, mouse positions scaled back to picture pixels, controllers through
-// the same key table as the keyboard.
+// the same key table as the keyboard. In the level editor the same routing
+// serves its test play; while editing, keys, text and the mouse go to the
+// editor instead.
 #pragma once
 #include <SDL.h>
 
@@ -14,6 +16,10 @@
 #include "sdl/key_bindings.h"
 #include "sdl/window_shortcuts.h"
 
+namespace glimdra {
+class EditorScreen;
+}
+
 namespace glimdra::sdl {
 
 class GameWindow;
@@ -26,10 +32,6 @@ class EventRouter {
   EventRouter& operator=(const EventRouter&) = delete;
 
   void Handle(const SDL_Event& event);
-  // Carries out a window shortcut (full screen, scale, screenshot), its
-  // release included; true when the event was one, so that a window with
-  // its own key handling (the editor) never sees it.
-  bool TakeWindowShortcut(const SDL_Event& event);
 
   // The player's extra keys.
   void SetKeyBindings(const KeyBindings& bindings) { bindings_ = bindings; }
@@ -38,6 +40,8 @@ class EventRouter {
   // While a recorded run plays, the player's keys, mouse and focus do not
   // reach the game; Escape ends the program. Window shortcuts still work.
   void SetPlayback(bool playback) { playback_ = playback; }
+  // The level editor the window shows (nullptr: the game).
+  void SetEditor(EditorScreen* editor);
   // Told when the player has changed the window's scale ("scale", "2") or
   // full screen ("fullscreen", "true"), to remember it.
   std::function<void(const std::string& key, const std::string& value)> OnWindowOptionChanged;
@@ -52,7 +56,14 @@ class EventRouter {
   void Send(const std::vector<KeyChange>& changes);
   void ToGame(RunInputKind kind, int32_t a = 0, int32_t b = 0);
   int32_t GameKeyOf(const SDL_Keysym& keysym) const;
+  // Carries out a window shortcut (full screen, scale, screenshot), its
+  // release included; true when the event was one, so that neither the game
+  // nor the editor sees it.
+  bool TakeWindowShortcut(const SDL_Event& event);
   void WindowShortcutTaken(WindowShortcut shortcut);
+  void Route(const SDL_Event& event);
+  bool ToEditor(const SDL_Event& event);
+  void FollowEditorTextInput();
 
   GameWindow& window_;
   ShortcutFilter shortcuts_;
@@ -67,6 +78,7 @@ class EventRouter {
   std::map<SDL_Keycode, int32_t> pressedAs_;
   RunWriter* recorder_ = nullptr;
   bool playback_ = false;
+  EditorScreen* editor_ = nullptr;
 };
 
 }  // namespace glimdra::sdl

@@ -9,7 +9,10 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/edited_pack.h"
+#include "app/editor_screen.h"
 #include "app/form.h"
+#include "app/loop_screen.h"
 #include "app/options_file.h"
 #include "app/recorded_run.h"
 #include "app/run_playback.h"
@@ -19,7 +22,6 @@
 #include "gamedata/settings.h"
 #include "platform/files.h"
 #include "sdl/data_folders.h"
-#include "sdl/editor_loop.h"
 #include "sdl/event_router.h"
 #include "sdl/game_window.h"
 #include "sdl/key_bindings.h"
@@ -107,6 +109,14 @@ glimdra::sdl::KeyBindings BindKeys(const glimdra::sdl::PlayerOptions& options, c
   return bindings;
 }
 
+// Where the game's own programs are, built or installed: beside it.
+std::string ProgramFolder() {
+  char* base = SDL_GetBasePath();
+  const std::string folder = base ? base : "./";
+  SDL_free(base);
+  return folder;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,8 +146,8 @@ int main(int argc, char** argv) {
     std::fputs(report.c_str(), stderr);
     if (!loaded) return 1;
   } else if (!line.EditFile.empty()) {
-    editPath = glimdra::sdl::AbsolutePath(line.EditFile);
-    if (!glimdra::sdl::UseEditedPack(editPath)) return 1;
+    editPath = glimdra::AbsolutePath(line.EditFile);
+    if (!glimdra::UseEditedPack(editPath)) return 1;
   }
   if (!line.DataFolder.empty() && !glimdra::sdl::EnterChosenDataFolder(line.DataFolder, error)) {
     std::fprintf(stderr, "glimdra: --data %s\n", error.c_str());
@@ -219,9 +229,15 @@ int main(int argc, char** argv) {
   window.Repaint();
 
   if (editPath.empty()) {
-    glimdra::sdl::RunMessageLoop(window, router);
+    glimdra::GameScreen game;
+    glimdra::sdl::RunMessageLoop(window, router, game);
   } else {
-    glimdra::sdl::RunEditorLoop(window, router, editPath);
+    glimdra::EditorScreen editor(window, editPath, ProgramFolder());
+    glimdra::SetHost(&editor);
+    router.SetEditor(&editor);
+    glimdra::sdl::RunMessageLoop(window, router, editor);
+    router.SetEditor(nullptr);
+    glimdra::SetHost(&window);
   }
 
   if (record) {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "app/form.h"
 #include "app/frame_clock.h"
+#include "app/loop_screen.h"
 #include "sdl/event_router.h"
 #include "sdl/game_window.h"
 #include "sdl/high_res_clock.h"
@@ -28,11 +28,12 @@ std::FILE* OpenTickLog() {
   return log;
 }
 
-// The frame clock on SDL: the high-resolution counter, SDL's event wait and
-// the form's timer event.
+// The frame clock on SDL: the high-resolution counter, SDL's event queue and
+// wait, and the screen's tick and present.
 class SdlFrameClockHost final : public FrameClockHost {
  public:
-  SdlFrameClockHost(GameWindow& window, EventRouter& router) : window_(window), router_(router) {}
+  SdlFrameClockHost(GameWindow& window, EventRouter& router, LoopScreen& screen)
+      : window_(window), router_(router), screen_(screen) {}
   ~SdlFrameClockHost() override {
     if (tickLog_) std::fclose(tickLog_);
   }
@@ -41,14 +42,21 @@ class SdlFrameClockHost final : public FrameClockHost {
 
   uint64_t Now() override { return NowMicroseconds(); }
 
+  void HandleEvents() override {
+    SDL_Event event;
+    while (!window_.QuitRequested() && SDL_PollEvent(&event)) router_.Handle(event);
+  }
+
+  bool Ended() override { return window_.QuitRequested(); }
+
+  void Present() override { screen_.Present(); }
+
   void WaitForEvents(uint64_t microseconds) override {
     // SDL's wait counts whole milliseconds; rounding up keeps a short wait
     // from becoming a poll in a loop, and the clock leaves it a few
-    // milliseconds of room before the tick.
-    SDL_Event event;
-    if (!SDL_WaitEventTimeout(&event, static_cast<int>((microseconds + 999) / 1000))) return;
-    router_.Handle(event);
-    while (!window_.QuitRequested() && SDL_PollEvent(&event)) router_.Handle(event);
+    // milliseconds of room before the tick. The event stays queued for the
+    // next step.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>((microseconds + 999) / 1000));
   }
 
   void WaitPrecisely(uint64_t microseconds) override {
@@ -67,7 +75,7 @@ class SdlFrameClockHost final : public FrameClockHost {
   uint64_t RunTick() override {
     const uint64_t started = tickLog_ ? Now() : 0;
     const uint64_t shownBefore = window_.PicturesShown();
-    FormTimer();
+    screen_.Tick();
     const uint64_t showing = window_.PicturesShown() != shownBefore ? window_.LastShowingMicroseconds() : 0;
     if (tickLog_)
       std::fprintf(tickLog_, "%llu %llu %llu\n", static_cast<unsigned long long>(started),
@@ -78,19 +86,23 @@ class SdlFrameClockHost final : public FrameClockHost {
  private:
   GameWindow& window_;
   EventRouter& router_;
+  LoopScreen& screen_;
   std::FILE* tickLog_ = OpenTickLog();
 };
 
 }  // namespace
 
-void RunMessageLoop(GameWindow& window, EventRouter& router) {
+void RunMessageLoop(GameWindow& window, EventRouter& router, LoopScreen& screen) {
   // The ticks are timed on this thread, so it asks for the priority the
   // timer's own thread had; where the system refuses, the clock still runs,
   // only later when the machine is busy.
   SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
-  SdlFrameClockHost host(window, router);
+  SdlFrameClockHost host(window, router, screen);
   FrameClock clock(host.Now());
-  while (!window.QuitRequested()) clock.Step(host);
+  while (!window.QuitRequested()) {
+    clock.Step(host);
+    if (!window.QuitRequested()) clock.WaitForNextStep(host);
+  }
 }
 
 }  // namespace glimdra::sdl

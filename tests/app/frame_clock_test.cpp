@@ -22,12 +22,18 @@ struct FakeHost final : FrameClockHost {
   int eventsHandled = 0;
 
   uint64_t Now() override { return now; }
+  void HandleEvents() override {
+    while (!eventTimes.empty() && eventTimes.front() <= now) {
+      eventTimes.pop_front();
+      ++eventsHandled;
+    }
+  }
+  bool Ended() override { return false; }
+  void Present() override { ++presentsOutsideTicks; }
   void WaitForEvents(uint64_t microseconds) override {
     waits.push_back(microseconds);
     if (!eventTimes.empty() && eventTimes.front() < now + microseconds) {
       now = std::max(now, eventTimes.front());
-      eventTimes.pop_front();
-      ++eventsHandled;
       return;
     }
     now += microseconds;
@@ -42,12 +48,23 @@ struct FakeHost final : FrameClockHost {
     for (int i = 0; i < presents; ++i) now += present;
     return presents > 0 ? present : 0;
   }
+  int presentsOutsideTicks = 0;
 };
+
+// The desktop's driver: a step, then the wait until the next one.
+template <typename Host>
+void Drive(FrameClock& clock, Host& host, const std::vector<uint64_t>& tickStarts, size_t ticks) {
+  for (int guard = 0; guard < 100000; ++guard) {
+    clock.Step(host);
+    if (tickStarts.size() >= ticks) return;
+    clock.WaitForNextStep(host);
+  }
+}
 
 // Runs the clock until `ticks` ticks have started; the periods between them.
 std::vector<uint64_t> Periods(FakeHost& host, size_t ticks) {
   FrameClock clock(host.now);
-  for (int guard = 0; host.tickStarts.size() < ticks && guard < 100000; ++guard) clock.Step(host);
+  Drive(clock, host, host.tickStarts, ticks);
   std::vector<uint64_t> periods;
   for (size_t i = 1; i < host.tickStarts.size(); ++i)
     periods.push_back(host.tickStarts[i] - host.tickStarts[i - 1]);
@@ -106,6 +123,9 @@ TEST(FrameClockTest, ALateEventWaitLeavesOnlyWhatIsLeftToTheSleep) {
   struct LateHost final : FrameClockHost {
     FakeHost inner;
     uint64_t Now() override { return inner.Now(); }
+    void HandleEvents() override { inner.HandleEvents(); }
+    bool Ended() override { return false; }
+    void Present() override {}
     void WaitForEvents(uint64_t microseconds) override {
       inner.WaitForEvents(microseconds);
       inner.now += 2500;
@@ -115,7 +135,7 @@ TEST(FrameClockTest, ALateEventWaitLeavesOnlyWhatIsLeftToTheSleep) {
   } host;
   host.inner.work = 200;
   FrameClock clock(host.Now());
-  for (int guard = 0; host.inner.tickStarts.size() < 4 && guard < 1000; ++guard) clock.Step(host);
+  Drive(clock, host, host.inner.tickStarts, 4);
   ASSERT_EQ(host.inner.tickStarts.size(), 4u);
   for (size_t i = 1; i < 4; ++i) EXPECT_EQ(host.inner.tickStarts[i] - host.inner.tickStarts[i - 1], 50200u);
   EXPECT_EQ(host.inner.preciseWaits, (std::vector<uint64_t>(4, 500)));
@@ -127,13 +147,56 @@ TEST(FrameClockTest, InputDuringTheWaitNeitherDelaysNorHastensTheTick) {
   host.presents = 1;
   host.present = 16000;
   const uint64_t start = host.now;
-  // The one at 49,999 comes in the precise sleep and is handled in the wait
-  // after the first tick, with the one at 80,000.
+  // The one at 49,999 comes in the precise sleep and is handled by the step
+  // that runs the first tick, before it.
   host.eventTimes = {start + 1, start + 20000, start + 20000, start + 49999, start + 50000 + 30000};
   const std::vector<uint64_t> periods = Periods(host, 4);
   EXPECT_EQ(host.eventsHandled, 5);
   EXPECT_EQ(host.tickStarts[0], start + 50000);
   EXPECT_EQ(periods, std::vector<uint64_t>(3, 50500));
+}
+
+TEST(FrameClockTest, AStepCalledFromAnAnimationCallbackNeverWaits) {
+  // A page calls the step about every 16.7 ms and sleeps nowhere: input is
+  // handled and the picture presented in every step, the tick in the first
+  // step at or after it is due.
+  FakeHost host;
+  host.work = 1000;
+  const uint64_t start = host.now;
+  host.eventTimes = {start + 5000, start + 70000};
+  FrameClock clock(host.now);
+  int steps = 0;
+  for (; host.now < start + 1000000; host.now += 16667, ++steps) clock.Step(host);
+  EXPECT_TRUE(host.waits.empty());
+  EXPECT_TRUE(host.preciseWaits.empty());
+  EXPECT_EQ(host.eventsHandled, 2);
+  EXPECT_EQ(host.presentsOutsideTicks, steps);
+  ASSERT_GE(host.tickStarts.size(), 15u);
+  EXPECT_EQ(host.tickStarts[0], start + 3 * 16667);
+  for (size_t i = 1; i < host.tickStarts.size(); ++i) {
+    EXPECT_GE(host.tickStarts[i] - host.tickStarts[i - 1], 51000u);
+    EXPECT_LT(host.tickStarts[i] - host.tickStarts[i - 1], 51000u + 16667);
+  }
+}
+
+TEST(FrameClockTest, InputThatEndsTheProgramRunsNoFurtherTick) {
+  struct EndingHost final : FrameClockHost {
+    FakeHost inner;
+    uint64_t Now() override { return inner.Now(); }
+    void HandleEvents() override { inner.HandleEvents(); }
+    bool Ended() override { return inner.eventsHandled > 0; }
+    void Present() override { inner.Present(); }
+    void WaitForEvents(uint64_t microseconds) override { inner.WaitForEvents(microseconds); }
+    void WaitPrecisely(uint64_t microseconds) override { inner.WaitPrecisely(microseconds); }
+    uint64_t RunTick() override { return inner.RunTick(); }
+  } host;
+  host.inner.eventTimes = {host.inner.now + 50000};
+  FrameClock clock(host.Now());
+  host.inner.now += 50000;  // the tick is due and the closing input has come
+  clock.Step(host);
+  EXPECT_EQ(host.inner.eventsHandled, 1);
+  EXPECT_TRUE(host.inner.tickStarts.empty());
+  EXPECT_EQ(host.inner.presentsOutsideTicks, 0);
 }
 
 }  // namespace

@@ -6,10 +6,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 
+#include "app/edited_pack.h"
+#include "app/editor_screen.h"
 #include "app/form.h"
 #include "base/key_array.h"
 #include "base/window_host.h"
+#include "game/game.h"
+#include "gamedata/levels.h"
 #include "platform/posix_calls.h"
 #include "sdl/game_window.h"
 #include "support/test_support.h"
@@ -51,9 +57,16 @@ class EventRouterTest : public ::testing::Test {
     event.cbutton.button = button;
     router_.Handle(event);
   }
+  void FocusLost() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    router_.Handle(event);
+  }
   void Click(int32_t x, int32_t y) {
     SDL_Event event{};
     event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
     event.button.x = x;
     event.button.y = y;
     router_.Handle(event);
@@ -173,6 +186,132 @@ TEST_F(EventRouterTest, VirtualControllerIsPickedUpWhenPluggedIn) {
   pump();  // unplugged: its arrows are let go
   EXPECT_FALSE(IsKeyDown(vk::Down));
   EXPECT_FALSE(IsKeyDown(vk::Left));
+}
+
+// The level editor in the same window and routing: a pack of one level
+// where the hero walks right twice to the exit.
+class EditorRoutingTest : public EventRouterTest {
+ protected:
+  void SetUp() override {
+    EventRouterTest::SetUp();
+    levelSet_ = LevelSet;
+    GlimdraForm.Running = false;  // the game waits for a test play
+    std::string pack = "\"Walk\"\n\"0 30\"\n\"RbR E               \"\n";
+    for (int i = 0; i < 9; ++i) pack += "\"                    \"\n";
+    folder_.WriteFile("walk.pack", std::vector<uint8_t>(pack.begin(), pack.end()));
+    const std::string path = folder_.Path() + "/walk.pack";
+    ASSERT_TRUE(UseEditedPack(path));
+    editor_ = std::make_unique<EditorScreen>(host_, path, "");
+    SetHost(editor_.get());
+    router_.SetEditor(editor_.get());
+  }
+  void TearDown() override {
+    router_.SetEditor(nullptr);
+    SetHost(&host_);
+    LevelSet = levelSet_;
+    EventRouterTest::TearDown();
+  }
+  // P, then ticks until the hero stands in the maze after the level slide.
+  void StartTestPlay() {
+    Press(SDLK_p);
+    Release(SDLK_p);
+    ASSERT_FALSE(editor_->Editing());
+    for (int i = 0; i < 20 && Game.GameState != gsPlay; ++i) editor_->Tick();
+    ASSERT_EQ(Game.GameState, gsPlay);
+  }
+  void Quit() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    router_.Handle(event);
+  }
+
+  glimdra::testing::TempFolder folder_;
+  LevelSetUnit levelSet_;
+  std::unique_ptr<EditorScreen> editor_;
+};
+
+TEST_F(EditorRoutingTest, TestPlayAnswersThePlayersKeysAndTheControllerWhichEditingDoesNot) {
+  KeyBindings bindings;
+  std::string why;
+  ASSERT_TRUE(bindings.Bind("left", "A", why)) << why;
+  router_.SetKeyBindings(bindings);
+  struct Case {
+    const char* name;
+    std::function<void(bool)> hold;
+    int32_t key;
+  };
+  const Case cases[] = {
+      {"the player's key for left", [this](bool down) { down ? Press(SDLK_a) : Release(SDLK_a); }, vk::Left},
+      {"the pad's down", [this](bool down) { ControllerButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, down); },
+       vk::Down},
+      {"the pad's A", [this](bool down) { ControllerButton(SDL_CONTROLLER_BUTTON_A, down); }, vk::Space},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.hold(true);
+    EXPECT_FALSE(IsKeyDown(c.key));
+    c.hold(false);
+  }
+  EXPECT_TRUE(editor_->Editing());
+  StartTestPlay();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearKeys();
+    c.hold(true);
+    EXPECT_TRUE(IsKeyDown(c.key));
+    c.hold(false);
+  }
+}
+
+TEST_F(EditorRoutingTest, TestPlayPausesOnLosingTheFocusAndEditingDoesNot) {
+  FocusLost();
+  EXPECT_FALSE(Game.Paused);
+  EXPECT_TRUE(editor_->Editing());
+  StartTestPlay();
+  FocusLost();
+  EXPECT_TRUE(Game.Paused);
+  // The game's pause holds the test play until a key.
+  editor_->Tick();
+  EXPECT_FALSE(editor_->Editing());
+}
+
+TEST_F(EditorRoutingTest, WhileEditingKeysTextAndClicksAreTheEditorsAndNeverTheGames) {
+  Press(SDLK_RIGHT);
+  Release(SDLK_RIGHT);
+  EXPECT_EQ(editor_->Session().Model.CursorCol, 2);
+  EXPECT_FALSE(AnyKeyDown());
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  Press(SDLK_n);  // names the level: typed text is taken
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  SDL_strlcpy(text.text.text, "Hi", sizeof text.text.text);
+  router_.Handle(text);
+  EXPECT_EQ(editor_->Session().NameDraft, "Hi");
+  Press(SDLK_ESCAPE);
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  // A click on a cell paints it; the game is still waiting for its first input.
+  const int32_t scale = window_.Scale();
+  Click((32 * (4 + 1) - 32) * scale, (16 * (1 - 4) + 218) * scale);
+  EXPECT_EQ(editor::FloorAt(editor_->Session().Model, 4, 1), 'R');
+  EXPECT_FALSE(GlimdraForm.Running);
+}
+
+TEST_F(EditorRoutingTest, ClosingTheWindowWithUnsavedChangesAsksEvenDuringATestPlay) {
+  Press(SDLK_y);  // a change: the floor style
+  StartTestPlay();
+  const int32_t scale = window_.Scale();
+  Click(620 * scale, 5 * scale);  // the drawn close button, through the game
+  EXPECT_EQ(host_.terminations, 0);
+  EXPECT_TRUE(editor_->Editing());
+  EXPECT_EQ(editor_->Session().Mode, editor::EditorMode::AskingToLeave);
+  Press(SDLK_ESCAPE);  // stays
+  StartTestPlay();
+  Quit();  // the window manager's close
+  EXPECT_EQ(host_.terminations, 0);
+  EXPECT_EQ(editor_->Session().Mode, editor::EditorMode::AskingToLeave);
+  Press(SDLK_q);
+  EXPECT_EQ(host_.terminations, 1);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // The pack path the editor is given becomes absolute by the system's own
 // rule, so a path that already is one is kept as it is.
+#include "app/edited_pack.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "sdl/editor_loop.h"
-
-namespace glimdra::sdl {
+namespace glimdra {
 namespace {
 
 TEST(EditorPathTest, AbsolutePathsStayAndRelativeOnesJoinTheCurrentFolder) {
@@ -25,4 +25,4 @@ TEST(EditorPathTest, AbsolutePathsStayAndRelativeOnesJoinTheCurrentFolder) {
 }
 
 }  // namespace
-}  // namespace glimdra::sdl
+}  // namespace glimdra

@@ -1,0 +1,16 @@
+// The pack named by --edit: made absolute where the player typed it, then
+// opened and put in use before the game starts.
+#pragma once
+#include <string>
+
+namespace glimdra {
+
+// Opens the pack for editing and puts its levels and its Best Players file
+// in use; false (with the reason on stderr) when it exists but does not load.
+bool UseEditedPack(const std::string& path);
+
+// The pack path as given on the command line, made absolute before the game
+// changes into its data folder.
+std::string AbsolutePath(const std::string& path);
+
+}  // namespace glimdra

@@ -1,0 +1,95 @@
+#include "app/editor_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/key_array.h"
+#include "game/game.h"
+#include "game/maze_rules.h"
+#include "gamedata/levels.h"
+#include "support/test_support.h"
+
+namespace glimdra {
+namespace {
+
+// A new pack (one level with just the start) in an empty folder.
+class EditorScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::ResetAllModules();
+    levelSet_ = LevelSet;
+    SetHost(&screen_);
+    FormCreateWithSeed(1);
+    FormShow();
+  }
+  void TearDown() override {
+    SetHost(nullptr);
+    LevelSet = levelSet_;
+    testing::ResetAllModules();
+  }
+  void Key(int32_t key) { screen_.Key(key, false, false); }
+
+  testing::TempFolder folder_;
+  LevelSetUnit levelSet_;
+  testing::CountingHost window_;
+  EditorScreen screen_{window_, folder_.Path() + "/new.pack", ""};
+};
+
+TEST_F(EditorScreenTest, ThePictureIsRedrawnOnlyAfterAChange) {
+  screen_.Present();
+  EXPECT_EQ(window_.repaints, 1);
+  screen_.Present();
+  screen_.Tick();
+  screen_.Present();
+  EXPECT_EQ(window_.repaints, 1);
+  Key(vk::Right);
+  screen_.Present();
+  EXPECT_EQ(window_.repaints, 2);
+  EXPECT_EQ(Game.GameState, gsStart);  // editing runs no game tick
+  EXPECT_EQ(GlimdraForm.Firings, 0);
+}
+
+TEST_F(EditorScreenTest, TheLevelIsLoadedIntoTheGameOnlyWhenItChanges) {
+  screen_.Present();
+  EXPECT_EQ(Levels.Floor(1, 1), fkFloor);
+  EXPECT_EQ(Levels.Floor(2, 1), fkHole);
+  // A mark on the grids: drawing and moving the cursor leave it, so
+  // nothing is loaded again for them.
+  Levels.Floor(5, 5) = fkExit;
+  Key(vk::Right);
+  screen_.Present();
+  EXPECT_EQ(Levels.Floor(5, 5), fkExit);
+  Key(vk::Space);  // the floor brush on (2,1): the level changed
+  screen_.Present();
+  EXPECT_EQ(Levels.Floor(2, 1), fkFloor);
+  EXPECT_EQ(Levels.Floor(5, 5), fkHole);
+  EXPECT_EQ(Hero.PlayerCol, 1);
+  EXPECT_EQ(Hero.PlayerRow, 1);
+}
+
+TEST_F(EditorScreenTest, ATestPlayRunsTheGameAndTheEditorComesBackWhenItEnds) {
+  Key(vk::Right);
+  for (int i = 0; i < 10; ++i) Key(vk::Tab);  // the exit brush
+  Key(vk::Space);
+  screen_.Present();
+  Key(vk::KeyP);
+  ASSERT_FALSE(screen_.Editing());
+  const int repaintsBefore = window_.repaints;
+  screen_.Present();  // play shows its own pictures
+  EXPECT_EQ(window_.repaints, repaintsBefore);
+  for (int i = 0; i < 20 && Game.GameState != gsPlay; ++i) screen_.Tick();
+  ASSERT_EQ(Game.GameState, gsPlay);
+  FormKeyDown(vk::Right);
+  for (int i = 0; i < 200 && !screen_.Editing(); ++i) screen_.Tick();
+  EXPECT_TRUE(screen_.Editing());
+  EXPECT_EQ(Game.GameState, gsStart);
+  EXPECT_FALSE(AnyKeyDown());
+  // The maze the game played on is the edited level again.
+  screen_.Present();
+  EXPECT_EQ(Levels.Floor(2, 1), fkExit);
+  EXPECT_EQ(Hero.PlayerCol, 1);
+}
+
+}  // namespace
+}  // namespace glimdra
