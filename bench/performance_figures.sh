@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The README's performance figures, measured rather than typed: runs
-# glimdra-bench (three repetitions, medians of the processor time) and the
-# window measurement, and prints the two tables in markdown.
+# The performance figures of docs/performance.md, measured rather than typed:
+# runs glimdra-bench (three repetitions, medians of the processor time) and
+# the window measurement, and prints the two tables in markdown.
 #
-#   bench/performance_figures.sh BUILD_DIR             prints the tables
-#   bench/performance_figures.sh BUILD_DIR README.md   also puts them into the
-#       README between its "performance figures" markers
+#   bench/performance_figures.sh BUILD_DIR                       prints the tables
+#   bench/performance_figures.sh BUILD_DIR docs/performance.md   also puts them
+#       into that page between its "performance figures" markers
 #
 # BUILD_DIR should be a RelWithDebInfo or Release build with glimdra,
 # glimdra-bench and glimdra-sleep-reference built.

@@ -1,7 +1,7 @@
 // The pictures that live inside the program rather than in DATA: the title
 // picture, the back buffer's first picture and the window icon. The artwork
 // generator draws them at build time and writes them out as a source file
-// that is compiled into the game library.
+// that is compiled into the graphics library (glimdra_gfx).
 #pragma once
 #include "gfx/surface.h"
 

@@ -1,4 +1,5 @@
-// The machine facts of a POSIX system, and the switchable source tests use.
+// The machine facts of a POSIX system (Windows reads its own, in
+// windows_machine_facts.cpp), and the switchable source tests use.
 #include "platform/machine_facts.h"
 
 #ifdef _WIN32

@@ -8,8 +8,8 @@
 namespace glimdra {
 
 // A plain record, so that each platform fills it from its own queries (on
-// Windows: the system information, the computer name, the sizes of drive C:
-// and of the current drive).
+// Windows: the system information, the computer name, the sizes of the drive
+// Windows is installed on, whatever its letter, and of the current drive).
 struct MachineFacts {
   bool HaveSystem = false;  // the system's name and kind could be read
   std::string SystemName;   // "Linux"
@@ -23,7 +23,7 @@ struct MachineFacts {
   uint64_t ProcessorsOnline = 0;  // only the earlier rule used it
   bool HaveHostName = false;
   std::string HostName;
-  int64_t RootSize = -1;     // total bytes of the file system of "/", -1 unknown
+  int64_t RootSize = -1;     // total bytes of "/" (Windows: of its own drive), -1 unknown
   int64_t CurrentSize = -1;  // total bytes of the current folder's file system
   std::string CurrentDirectory;
 };
@@ -33,6 +33,6 @@ MachineFacts ReadPosixMachineFacts();
 
 using MachineFactsSource = std::function<MachineFacts()>;
 MachineFacts CurrentMachineFacts();
-void SetMachineFactsSource(MachineFactsSource source);  // empty restores POSIX
+void SetMachineFactsSource(MachineFactsSource source);  // empty restores the system's own
 
 }  // namespace glimdra

@@ -111,7 +111,7 @@ std::string OptionsFilePathFor(const char* configHome, const char* home) {
 
 std::string OptionsFilePath() {
 #ifdef _WIN32
-  // Beside the settings, in %APPDATA%\glimdra.
+  // In %APPDATA%\glimdra, the folder that holds the settings' DATA.
   char* pref = SDL_GetPrefPath("", "glimdra");
   const std::string folder = pref ? pref : "";
   SDL_free(pref);

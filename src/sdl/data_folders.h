@@ -2,7 +2,8 @@
 // folder (or any folder with DATA beside the program) it works in that
 // folder as it always did. Installed, DATA lives in <prefix>/share/glimdra
 // and is read-only, so the game works in the user's data folder and reads
-// the artwork from the shared folder.
+// the artwork from the shared folder. On Windows the artwork stays in DATA
+// beside glimdra.exe and the game works in %APPDATA%\glimdra.
 #pragma once
 #include <string>
 
@@ -28,6 +29,8 @@ bool EnterChosenDataFolder(const std::string& folder, std::string& why);
 // $HOME/.config/glimdra/glimdra.ini when XDG_CONFIG_HOME is unset, empty or
 // not absolute; empty when neither is known.
 std::string OptionsFilePathFor(const char* configHome, const char* home);
+// The options file of this system: the path above, or on Windows
+// %APPDATA%\glimdra\glimdra.ini, whatever the environment holds.
 std::string OptionsFilePath();
 
 }  // namespace glimdra::sdl

@@ -1,4 +1,4 @@
-// The replay engine: runs the game library headless, one script line at a
+// The replay engine: runs the game headless, one script line at a
 // time, and prints what happens as JSON lines.
 #pragma once
 #include <cstdint>
