@@ -1,14 +1,17 @@
 // Any bytes as an image of the settings file in memory, then the sort of a
 // new winner that follows every read (without its write-back: no input costs
-// a file).
+// a file), and the same bytes as a file another copy of the game saved, with
+// this run's winners merged into it.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "fuzz_machine.h"
 #include "gamedata/settings.h"
+#include "gamedata/winners_merge.h"
 #include "sound/sound.h"
 
 namespace {
@@ -47,6 +50,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetDefaultWinners();
     for (int32_t i = 1; i <= WinnerEntries; ++i)
       if (read[i].Name != table[i].Name || read[i].Score != table[i].Score) std::abort();
+  }
+  // The merge reads the same bytes: what it accepts is what the loader
+  // accepted, and this run's winners land in order among them.
+  SavedSettings onDisk;
+  if (ParseSettingsImage(data, size, onDisk) != accepted) std::abort();
+  if (accepted) {
+    SavedSettings inMemory;
+    inMemory.Table = table;
+    inMemory.SoundOn = true;
+    const std::vector<TWinner> unsaved = {{"ours", 150000}, {"low", -1}, {"ours", 150000}};
+    const SavedSettings merged = MergeSettings(&onDisk, inMemory, unsaved);
+    if (!merged.SoundOn || merged.Table[WinnerEntries].Name != table[WinnerEntries].Name) std::abort();
+    // Once at most, unless the file itself held it more often.
+    int oursOnDisk = 0, ours = 0;
+    for (int32_t i = 1; i <= WinnerEntries; ++i)
+      if (onDisk.Table[i].Name == "ours" && onDisk.Table[i].Score == 150000) ++oursOnDisk;
+    for (int32_t i = 1; i < WinnerEntries; ++i) {
+      if (merged.Table[i].Score < merged.Table[i + 1].Score) std::abort();
+      if (merged.Table[i].Name == "ours" && merged.Table[i].Score == 150000) ++ours;
+    }
+    if (ours > std::max(oursOnDisk, 1)) std::abort();
   }
   std::array<int64_t, WinnerEntries> before{};
   for (int32_t i = 1; i <= WinnerEntries; ++i) before[i - 1] = table[i].Score;

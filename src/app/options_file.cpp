@@ -181,9 +181,7 @@ bool RememberOption(const std::string& path, const std::string& section, const s
   std::string text;
   if (!ReadOptionsFile(path, text, error)) return false;
   text = SetOptionInText(text, section, key, value);
-  if (ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()))) return true;
-  error = "cannot write '" + path + "': " + std::strerror(errno);
-  return false;
+  return ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()), error);
 }
 
 }  // namespace glimdra::sdl

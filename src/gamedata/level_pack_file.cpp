@@ -56,7 +56,8 @@ bool PlayLevelPackFile(const std::string& path, std::string& report) {
 
 bool SaveLevelPackFile(const std::string& path, const std::vector<LevelText>& levels, std::string& error) {
   const std::string text = WriteLevelPack(levels);
-  if (!ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()))) {
+  std::string failure;
+  if (!ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()), failure)) {
     error = path + ": cannot be written (" + std::strerror(errno) + ")";
     return false;
   }

@@ -62,8 +62,12 @@ void SetDefaultWinners() {
 }
 
 int32_t SortWinners() {
-  auto& table = Settings.WinnersTable;
-  Settings.LastWinnerName = table[WinnerEntries].Name;
+  Settings.LastWinnerName = Settings.WinnersTable[WinnerEntries].Name;
+  return SortWinnersTable(Settings.WinnersTable);
+}
+
+int32_t SortWinnersTable(WinnersArray& table) {
+  const std::string lastName = table[WinnerEntries].Name;
   int32_t result = WinnerEntries;
   for (int32_t i = 1; i <= WinnerEntries; ++i) {
     int32_t best = i;
@@ -76,12 +80,15 @@ int32_t SortWinners() {
     if (best == result) result = i;
   }
   // Entry 10 keeps the name typed last, so the next name entry starts with it.
-  table[WinnerEntries].Name = Settings.LastWinnerName;
+  table[WinnerEntries].Name = lastName;
   return result;
 }
 
 int32_t InsertWinner() {
+  const TWinner entry = Settings.WinnersTable[WinnerEntries];
   const int32_t place = SortWinners();
+  // The spare entry re-sorted after a read or a sound switch stays last.
+  if (place < WinnerEntries) Settings.UnsavedWinners.push_back(entry);
   WriteSettings();
   return place;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace glimdra {
 
@@ -19,9 +20,22 @@ struct TWinner {
   int64_t Score = 0;
 };
 
+// Entries 1..9 are the Best Players; entry 10 is the spare that a new
+// winner is typed into and that keeps the name typed last. Entry 0 is unused.
+using WinnersArray = std::array<TWinner, WinnerEntries + 1>;
+
 struct SettingsUnit {
-  std::array<TWinner, WinnerEntries + 1> WinnersTable;  // entries 1..10; 0 unused
+  WinnersArray WinnersTable;
   std::string LastWinnerName;
+  // The winners this run put into the table and has not saved yet: a save
+  // merges them into what another copy of the game may have saved meanwhile.
+  std::vector<TWinner> UnsavedWinners;
+  // The file's bytes as this copy last read or wrote them: a file that
+  // differs at the next save was saved by another copy meanwhile.
+  std::vector<uint8_t> FileAsLastSeen;
+  // Whether another copy has saved the file since this one read it; from
+  // then on every save starts from the file's table, not from memory's.
+  bool SharedWithAnotherCopy = false;
 };
 extern SettingsUnit Settings;
 
@@ -43,15 +57,30 @@ void ReadSettings();
 // with sound off. Returns whether the image was accepted. Neither sorts nor
 // writes.
 bool LoadSettingsImage(const uint8_t* data, size_t size);
+// What a settings file holds, as read from an image of it.
+struct SavedSettings {
+  WinnersArray Table;
+  bool SoundOn = false;
+};
+// The pure reading of an image: whether it is a valid file of this machine,
+// and if so its table (names decoded) and sound switch in `saved`.
+bool ParseSettingsImage(const uint8_t* data, size_t size, SavedSettings& saved);
+// Saves the table and the switch. When another copy of the game saved the
+// file since this one last saw it, this run's new winners merge into its table.
 void WriteSettings();
 // Whether WriteSettings reaches the file (it always composes the image, so
 // the shared generator advances alike either way). A switch of the process,
 // not of the game: resetting the modules leaves it as it is.
 void SetSettingsFileWritable(bool writable);
+// Sorts the spare entry into the table and saves; an entry that reaches the
+// shown rows is remembered as this run's until a save has written it.
 int32_t InsertWinner();
 // InsertWinner without the write-back: sorts the table, gives entry 10 the
 // last name typed and returns the place the entry from place 10 moved to.
 int32_t SortWinners();
+// The sort itself on any table: entry 10 moves into place (below equal
+// scores) and its name stays in entry 10. Returns the place it moved to.
+int32_t SortWinnersTable(WinnersArray& table);
 void SetDefaultWinners();
 
 }  // namespace glimdra

@@ -5,12 +5,17 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/problem_report.h"
 #include "base/random.h"
 #include "gamedata/settings.h"
+#include "gamedata/winners_merge.h"
 #include "platform/atomic_file.h"
+#include "platform/file_lock.h"
+#include "platform/files.h"
 #include "platform/game_path.h"
 #include "sound/sound.h"
 
@@ -63,28 +68,40 @@ int64_t TakeScore(const uint8_t* bytes) {
   return static_cast<int64_t>(bits);
 }
 
-// The bytes of the file as the game has always laid them out.
-std::vector<uint8_t> ComposeSettingsImage() {
-  WorkBuffer buffer{};
-  FillWithRandomLetters(buffer);
+// The bytes of the file as the game has always laid them out, the records
+// cut from `buffer` over its filler.
+std::vector<uint8_t> ComposeSettingsImage(WorkBuffer buffer, const SavedSettings& saved) {
   std::vector<uint8_t> image(SettingsFileSize);
   for (int32_t i = 1; i <= WinnerEntries; ++i) {
-    PutText(buffer, EncodeName(Settings.WinnersTable[i].Name), NameFieldLength);
+    PutText(buffer, EncodeName(saved.Table[i].Name), NameFieldLength);
     std::copy(buffer.begin(), buffer.begin() + NameRecordSize, image.begin() + (i - 1) * NameRecordSize);
   }
   for (int32_t i = 1; i <= WinnerEntries; ++i) {
-    PutScore(image, ScoresOffset + static_cast<size_t>(i - 1) * 8, Settings.WinnersTable[i].Score);
+    PutScore(image, ScoresOffset + static_cast<size_t>(i - 1) * 8, saved.Table[i].Score);
   }
-  image[SoundOffset] = Sound.SoundOn ? 1 : 0;
+  image[SoundOffset] = saved.SoundOn ? 1 : 0;
   PutText(buffer, BuildMachineTag(), MaxTagLength);
   std::copy(buffer.begin(), buffer.begin() + TagRecordSize, image.begin() + TagOffset);
   return image;
 }
 
+// The table another copy of the game saved, once one has saved since this
+// copy read the file; false while this copy alone has saved (its table then
+// stands as it is) or when the file is no valid file of ours. Once another
+// copy has saved, the file is the table to add to from then on: this copy's
+// memory lacks what the other copy added.
+bool ReadOtherCopysSettings(const std::string& path, SavedSettings& saved) {
+  const FileRead read = ReadWholeFile(path);
+  if (!read.Ok) return false;
+  const std::vector<uint8_t> bytes(read.Bytes.begin(), read.Bytes.end());
+  if (bytes != Settings.FileAsLastSeen) Settings.SharedWithAnotherCopy = true;
+  return Settings.SharedWithAnotherCopy && ParseSettingsImage(bytes.data(), bytes.size(), saved);
+}
+
 }  // namespace
 
-bool LoadSettingsImage(const uint8_t* data, size_t size) {
-  std::array<TWinner, WinnerEntries + 1> table;
+bool ParseSettingsImage(const uint8_t* data, size_t size, SavedSettings& saved) {
+  WinnersArray table;
   bool valid = size >= static_cast<size_t>(SettingsFileSize);
   for (int32_t i = 1; valid && i <= WinnerEntries; ++i) {
     const uint8_t* record = data + static_cast<size_t>(i - 1) * NameRecordSize;
@@ -94,26 +111,32 @@ bool LoadSettingsImage(const uint8_t* data, size_t size) {
       table[i].Name = TakeText(record, record[0]);
     }
   }
-  if (valid) {
-    for (int32_t i = 1; i <= WinnerEntries; ++i) {
-      table[i].Score = TakeScore(data + ScoresOffset + static_cast<size_t>(i - 1) * 8);
-    }
-    const uint8_t* tag = data + TagOffset;
-    // The stored length may run past the record (up to 255); it then cannot
-    // equal a tag of at most 250 characters anyway.
-    const size_t tagLength = std::min<size_t>(tag[0], TagRecordSize - 1);
-    valid = tag[0] == tagLength && IsThisMachinesTag(TakeText(tag, tagLength));
+  if (!valid) return false;
+  for (int32_t i = 1; i <= WinnerEntries; ++i) {
+    table[i].Score = TakeScore(data + ScoresOffset + static_cast<size_t>(i - 1) * 8);
   }
-  if (!valid) {
+  const uint8_t* tag = data + TagOffset;
+  // The stored length may run past the record (up to 255); it then cannot
+  // equal a tag of at most 250 characters anyway.
+  const size_t tagLength = std::min<size_t>(tag[0], TagRecordSize - 1);
+  if (tag[0] != tagLength || !IsThisMachinesTag(TakeText(tag, tagLength))) return false;
+  saved.SoundOn = data[SoundOffset] != 0;
+  for (int32_t i = 1; i <= WinnerEntries; ++i) {
+    saved.Table[i].Name = DecodeName(table[i].Name);
+    saved.Table[i].Score = table[i].Score;
+  }
+  return true;
+}
+
+bool LoadSettingsImage(const uint8_t* data, size_t size) {
+  SavedSettings saved;
+  if (!ParseSettingsImage(data, size, saved)) {
     Sound.SoundOn = false;
     SetDefaultWinners();
     return false;
   }
-  Sound.SoundOn = data[SoundOffset] != 0;
-  for (int32_t i = 1; i <= WinnerEntries; ++i) {
-    Settings.WinnersTable[i].Name = DecodeName(table[i].Name);
-    Settings.WinnersTable[i].Score = table[i].Score;
-  }
+  Sound.SoundOn = saved.SoundOn;
+  for (int32_t i = 1; i <= WinnerEntries; ++i) Settings.WinnersTable[i] = saved.Table[i];
   return true;
 }
 
@@ -129,6 +152,9 @@ void ReadSettings() {
   // Closed before the file is replaced below: Windows cannot replace a file
   // that is still open.
   in.close();
+  bytes.resize(got);
+  Settings.FileAsLastSeen = bytes;
+  Settings.SharedWithAnotherCopy = false;
   LoadSettingsImage(bytes.data(), got);
   InsertWinner();
 }
@@ -136,12 +162,33 @@ void ReadSettings() {
 void WriteSettings() {
   // The filler is drawn before the file is opened, whether or not it opens:
   // the shared generator advances the same way on every machine.
-  const std::vector<uint8_t> image = ComposeSettingsImage();
+  WorkBuffer filler{};
+  FillWithRandomLetters(filler);
   const std::string path = ResolveGamePath(ActiveSettingsFileName());
   if (path.empty() || !fileWritable) return;
-  // The table stays in memory for this run either way.
-  if (!ReplaceFileAtomically(path, image))
+  // Under the lock no other copy can save between the read and the write
+  // below, so what it saved before is merged in, not overwritten. The lock
+  // sits beside the file the links lead to, where every copy finds it.
+  std::string target, error;
+  std::vector<uint8_t> image;
+  FileLock lock;
+  bool saved = FollowLinks(path, target, error) && lock.Acquire(target, error);
+  if (saved) {
+    SavedSettings onDisk;
+    const bool otherCopySaved = ReadOtherCopysSettings(target, onDisk);
+    const SavedSettings merged = MergeSettings(
+        otherCopySaved ? &onDisk : nullptr, {Settings.WinnersTable, Sound.SoundOn}, Settings.UnsavedWinners);
+    image = ComposeSettingsImage(filler, merged);
+    saved = ReplaceFileAtomically(target, image, error);
+  }
+  // The table stays in memory for this run either way, and its new winners
+  // wait for the next save.
+  if (!saved) {
     ReportProblem("cannot save the best players and settings in '" + path + "': " + std::strerror(errno));
+    return;
+  }
+  Settings.UnsavedWinners.clear();
+  Settings.FileAsLastSeen = std::move(image);
 }
 
 void SetSettingsFileWritable(bool writable) { fileWritable = writable; }

@@ -1,9 +1,12 @@
 #include "platform/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 
 #include "platform/posix_calls.h"
 
@@ -11,10 +14,18 @@ namespace glimdra {
 
 namespace {
 
+constexpr const char* TemporaryMark = ".tmp-";
+constexpr size_t TemporaryTail = 6;  // mkstemp's "XXXXXX"
+
+std::string SaveError(const std::string& path, int reason) {
+  return "cannot save '" + path + "': " + std::strerror(reason);
+}
+
 bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<size_t>(n);
   }
@@ -28,24 +39,109 @@ mode_t CreateMode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
+// The existing file's permissions, so that a private file stays private.
+mode_t ModeFor(const std::string& target) {
+  struct stat facts {};
+  if (stat(target.c_str(), &facts) == 0) return static_cast<mode_t>(facts.st_mode & 07777);
+  return CreateMode();
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool IsTemporaryOf(const std::string& name, const std::string& base) {
+  const std::string prefix = base + TemporaryMark;
+  if (name.size() != prefix.size() + TemporaryTail || name.compare(0, prefix.size(), prefix) != 0)
+    return false;
+  for (size_t i = prefix.size(); i < name.size(); ++i) {
+    const char ch = name[i];
+    const bool letterOrDigit =
+        (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+    if (!letterOrDigit) return false;
+  }
+  return true;
+}
+
+// Removes what a killed save of `target` left: its own temporary files only,
+// and only those old enough that no living save can still be writing them.
+// Best effort: a file that will not go is tried again at the next save.
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const size_t slash = target.find_last_of("/\\");
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  DIR* listing = opendir(folder.c_str());
+  if (!listing) return;
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (!IsTemporaryOf(name, base)) continue;
+    const std::string path = folder + "/" + name;
+    struct stat facts {};
+    if (stat(path.c_str(), &facts) == 0 && now - facts.st_mtime >= StaleTemporarySeconds)
+      unlink(path.c_str());
+  }
+  closedir(listing);
+}
+
 }  // namespace
 
-bool ReplaceFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string temporary = path + ".tmp-XXXXXX";
+bool FollowLinks(const std::string& path, std::string& target, std::string& error) {
+  target = path;
+#ifndef _WIN32  // links are rare there, and saving over one replaces it
+  // As many links as the system itself follows before it gives up.
+  constexpr int MaxLinks = 40;
+  for (int hops = 0;; ++hops) {
+    struct stat facts {};
+    if (lstat(target.c_str(), &facts) != 0 || !S_ISLNK(facts.st_mode)) return true;
+    if (hops == MaxLinks) {
+      errno = ELOOP;
+      error = SaveError(path, ELOOP);
+      return false;
+    }
+    std::string next(static_cast<size_t>(facts.st_size > 0 ? facts.st_size : 255) + 1, '\0');
+    const ssize_t length = readlink(target.c_str(), next.data(), next.size());
+    if (length < 0) {
+      error = SaveError(path, errno);
+      return false;
+    }
+    next.resize(static_cast<size_t>(length));
+    // A relative link is relative to the folder holding it.
+    target = next.front() == '/' ? next : FolderOf(target) + "/" + next;
+  }
+#else
+  (void)error;
+  return true;
+#endif
+}
+
+bool ReplaceFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+  std::string target;
+  if (!FollowLinks(path, target, error)) return false;
+  RemoveStaleTemporaries(target);
+  std::string temporary = target + TemporaryMark + "XXXXXX";
   const int fd = mkstemp(temporary.data());
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, CreateMode()) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  if (fd < 0) {
+    const int failure = errno;
+    error = SaveError(path, failure);
+    errno = failure;
+    return false;
+  }
+  bool ok = fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
   int failure = errno;
   if (close(fd) != 0 && ok) {
     ok = false;
     failure = errno;
   }
-  if (ok && RenameOver(temporary.c_str(), path.c_str()) != 0) {
+  if (ok && RenameOver(temporary.c_str(), target.c_str()) != 0) {
     ok = false;
     failure = errno;
   }
   if (!ok) {
     unlink(temporary.c_str());
+    error = SaveError(path, failure);
     errno = failure;  // the caller may name the reason
     return false;
   }

@@ -1,6 +1,7 @@
-// Replacing a file so that a crash or a full disk never leaves half of it:
-// the new contents go to a temporary file beside the old one, which is then
-// renamed over it.
+// Replacing a player's file so that a crash, a full disk or a second copy of
+// the game never leaves half of it: the new contents go to a temporary file
+// beside the old one ("NAME.tmp-XXXXXX"), which is synced and then renamed
+// over it. Every writer of a player's file goes through here.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,8 +9,24 @@
 
 namespace glimdra {
 
-// True when `path` now holds exactly `bytes`; on failure the old file (if
-// any) is untouched, no temporary file is left behind and errno says why.
-bool ReplaceFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+// The file a save of `path` really changes: the end of its chain of symbolic
+// links, or `path` itself when it is no link or names nothing yet (a link to
+// a missing file names the file to make). A link loop or a chain too long
+// fails with errno ELOOP; `error` is then "cannot save 'PATH': REASON".
+bool FollowLinks(const std::string& path, std::string& target, std::string& error);
+
+// True when the file `path` names (through its links) now holds exactly
+// `bytes`; the links stay links and an existing file keeps its permissions,
+// a new one gets those of an ordinary create. On failure the old file (if
+// any) is untouched, no temporary file is left behind, errno says why and
+// `error` is "cannot save 'PATH': No space left on device". Temporary files
+// that a killed save left beside the target are removed.
+bool ReplaceFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
+
+// A temporary file of a save that did not finish is only taken for stale
+// once it is this old: a living save writes and syncs well within it, and
+// saves of other files (or of the options file, which takes no lock) may run
+// beside this one at the same time.
+constexpr int StaleTemporarySeconds = 60;
 
 }  // namespace glimdra

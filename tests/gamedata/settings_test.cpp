@@ -412,6 +412,54 @@ TEST_F(SettingsFileTest, FailedWriteLeavesOldFileIntact) {
 }
 #endif
 
+TEST_F(SettingsFileTest, AWinnerAnotherCopySavedMeanwhileStaysThroughLaterSaves) {
+  Restart();
+  const SettingsUnit thisCopy = Settings;
+  // Another copy starts from the same file and saves a winner.
+  Restart();
+  Settings.WinnersTable[10] = {"theirs", 150000};
+  InsertWinner();
+  // This copy, which never saw it, saves two winners one after the other,
+  // and switches the sound on.
+  Settings = thisCopy;
+  Settings.WinnersTable[10] = {"MINE", 140000};
+  EXPECT_EQ(InsertWinner(), 1);
+  Sound.SoundOn = true;
+  Settings.WinnersTable[10] = {"again", 95000};
+  EXPECT_EQ(InsertWinner(), 3);
+  EXPECT_EQ(Settings.WinnersTable[1].Name, "MINE");  // memory holds this run's view
+  Restart();
+  const std::vector<std::pair<std::string, int64_t>> expected = {{"theirs", 150000},
+                                                                 {"mine", 140000},
+                                                                 {"captain john", 100000},
+                                                                 {"again", 95000},
+                                                                 {"bubble bob", 90000}};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(Settings.WinnersTable[i + 1].Name, expected[i].first) << "entry " << i + 1;
+    EXPECT_EQ(Settings.WinnersTable[i + 1].Score, expected[i].second) << "entry " << i + 1;
+  }
+  EXPECT_EQ(Settings.WinnersTable[10].Name, "again");  // the name this copy typed last
+  EXPECT_TRUE(Sound.SoundOn);                          // the last writer's switch
+  EXPECT_TRUE(problems_.empty()) << problems_.front();
+}
+
+#ifndef _WIN32  // links are rare on Windows, and a save replaces one there
+TEST_F(SettingsFileTest, ALinkedFileIsSavedWhereTheLinkLeadsAndStaysLinked) {
+  fs::create_directory("kept");
+  fs::create_symlink("../kept/one.cfg", FilePath());
+  Restart();  // the first start makes the file the link names
+  Settings.WinnersTable[10] = {"linked", 150000};
+  EXPECT_EQ(InsertWinner(), 1);
+  EXPECT_TRUE(fs::is_symlink(FilePath()));
+  EXPECT_EQ(fs::file_size(fs::path("kept") / "one.cfg"), 636u);
+  // The lock and the temporary file came and went beside the real file.
+  EXPECT_EQ(std::distance(fs::directory_iterator("kept"), fs::directory_iterator()), 1);
+  Restart();
+  EXPECT_EQ(Settings.WinnersTable[1].Name, "linked");
+  EXPECT_TRUE(problems_.empty()) << problems_.front();
+}
+#endif
+
 TEST_F(SettingsFileTest, FileNameIgnoresLetterCase) {
   fs::remove("DATA");
   fs::create_directory("data");

@@ -1,0 +1,53 @@
+// The lock the copies of the game take around a shared file: one holder at a
+// time, nothing left in the folder once it is let go, and a lock that cannot
+// be made told with its file and reason.
+#include "platform/file_lock.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "support/test_support.h"
+
+namespace glimdra {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FileLockTest, OneHolderAtATimeAndNothingLeftBehind) {
+  testing::TempFolder folder;
+  std::string error;
+  FileLock first;
+  ASSERT_TRUE(first.Acquire("one.cfg", error)) << error;
+  EXPECT_TRUE(fs::exists("one.cfg.lock"));
+  // A second holder (its own open of the lock file, as another copy of the
+  // game would have) waits until the first lets go.
+  std::atomic<bool> secondHolds{false};
+  std::thread second([&secondHolds] {
+    std::string failure;
+    FileLock lock;
+    if (lock.Acquire("one.cfg", failure)) secondHolds = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(secondHolds);
+  first.Release();
+  second.join();
+  EXPECT_TRUE(secondHolds);
+  EXPECT_FALSE(fs::exists("one.cfg.lock"));
+  EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+TEST(FileLockTest, ALockThatCannotBeMadeIsTold) {
+  testing::TempFolder folder;
+  std::string error;
+  FileLock lock;
+  EXPECT_FALSE(lock.Acquire("none/one.cfg", error));
+  EXPECT_FALSE(lock.Held());
+  EXPECT_EQ(error, "cannot lock 'none/one.cfg.lock': No such file or directory");
+}
+
+}  // namespace
+}  // namespace glimdra
