@@ -12,7 +12,7 @@ glimdra_play_packages=(
 # Testing, benchmarking, fuzzing and the format check.
 glimdra_test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format ccache
   xvfb xauth xdotool x11-utils x11-xkb-utils openbox imagemagick valgrind
 )
 
