@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/form.h"
+#include "app/run_player.h"
 #include "game/game.h"
 #include "sdl/game_window.h"
 #include "sdl/key_map.h"
