@@ -49,8 +49,7 @@ struct Reader {
       std::string_view digits = line.substr(versionPrefix.size());
       digits.remove_prefix(std::min(digits.find_first_not_of(" \t"), digits.size()));
       int64_t version = 0;
-      if (!ParseInteger(digits, 1, INT32_MAX, version))
-        return Fail(number, "the version is not a number");
+      if (!ParseInteger(digits, 1, INT32_MAX, version)) return Fail(number, "the version is not a number");
       if (version > RunFormatVersion)
         return Fail(number, "the run has version " + std::to_string(version) +
                                 "; this program reads version " + std::to_string(RunFormatVersion));

@@ -1,8 +1,6 @@
 #include "app/run_start.h"
 
-#include <cerrno>
-#include <cstdlib>
-
+#include "base/text_parse.h"
 #include "gamedata/settings.h"
 #include "sound/sound.h"
 
@@ -24,16 +22,6 @@ int32_t EntryOf(const std::string& name, const std::string& prefix) {
     entry = entry * 10 + (ch - '0');
   }
   return entry <= WinnerEntries ? entry : 0;
-}
-
-bool ParseScore(const std::string& text, int64_t& score) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  const long long value = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || end != text.c_str() + text.size()) return false;
-  score = value;
-  return true;
 }
 
 int HexDigit(char ch) {
@@ -99,8 +87,9 @@ namespace {
 // Checks the value, and sets it when `apply` is true.
 bool TakeRunSetting(const std::string& name, const std::string& value, bool apply) {
   if (name == "SoundOn") {
-    if (value != "true" && value != "false") return false;
-    if (apply) Sound.SoundOn = value == "true";
+    bool on = false;
+    if (!ParseBoolean(value, on)) return false;
+    if (apply) Sound.SoundOn = on;
     return true;
   }
   std::string decoded;
@@ -116,7 +105,7 @@ bool TakeRunSetting(const std::string& name, const std::string& value, bool appl
   }
   if (const int32_t entry = EntryOf(name, ScorePrefix)) {
     int64_t score = 0;
-    if (!ParseScore(value, score)) return false;
+    if (!ParseInteger(value, score)) return false;
     if (apply) Settings.WinnersTable[static_cast<size_t>(entry)].Score = score;
     return true;
   }

@@ -52,7 +52,9 @@ bool ReadCommand(const ScriptWords& w, SetCheck canSet, ScriptCommand& c, std::s
     error.assign(why);
     return false;
   };
-  auto takes = [&](std::string_view what) { return malformed(std::string(command) + " takes " + std::string(what)); };
+  auto takes = [&](std::string_view what) {
+    return malformed(std::string(command) + " takes " + std::string(what));
+  };
 
   c = ScriptCommand{};
   if (command == "seed") {

@@ -38,7 +38,8 @@ TEST(ScriptReaderTest, LinesBecomeCommandsWithTheirArguments) {
   for (const Case& c : cases) {
     ScriptCommand command;
     std::string error;
-    ASSERT_EQ(ParseScriptLine(c.line, IsRunSetting, command, error), LineKind::Command) << c.line << ": " << error;
+    ASSERT_EQ(ParseScriptLine(c.line, IsRunSetting, command, error), LineKind::Command)
+        << c.line << ": " << error;
     EXPECT_EQ(command.Kind, c.kind) << c.line;
     EXPECT_EQ(command.Number, c.number) << c.line;
     EXPECT_EQ(command.X, c.x) << c.line;
@@ -122,8 +123,9 @@ TEST(ScriptReaderTest, ARunReadsAsTheSameCommandsAsTheScriptItIs) {
 
 TEST(ScriptReaderTest, ABadCommandHasTheSameMessageInARunAsInAScript) {
   const std::string header = "# glimdra-run 1\nseed 7\nstart\nset SoundOn false\n";
-  for (const char* line : {"key down", "key sideways 39", "key up 2147483648", "mouse click 1 2",
-                           "mouse move 1 2 3", "tick -1", "tick +-1", "tick 1x", "tick 1 2", "deactivate now"}) {
+  for (const char* line :
+       {"key down", "key sideways 39", "key up 2147483648", "mouse click 1 2", "mouse move 1 2 3", "tick -1",
+        "tick +-1", "tick 1x", "tick 1 2", "deactivate now"}) {
     ScriptCommand command;
     std::string scriptError, runError;
     ASSERT_EQ(ParseScriptLine(line, IsRunSetting, command, scriptError), LineKind::Malformed) << line;

@@ -22,7 +22,8 @@ TEST(ReplayScriptReaderTest, SetTakesTheToolsVariablesInTheirForms) {
   for (const auto& c : taken) {
     ScriptCommand command;
     std::string error;
-    ASSERT_EQ(ParseScriptLine(c.line, CanSetVariable, command, error), LineKind::Command) << c.line << ": " << error;
+    ASSERT_EQ(ParseScriptLine(c.line, CanSetVariable, command, error), LineKind::Command)
+        << c.line << ": " << error;
     EXPECT_EQ(command.Kind, Verb::Set) << c.line;
     EXPECT_EQ(command.Name, c.name) << c.line;
     EXPECT_EQ(command.Value, c.value) << c.line;

@@ -37,7 +37,9 @@ std::string GridJson(const Grid& grid) {
 
 struct ReplayEngine::Impl {
   Impl(std::ostream& stream, ModuleStartUp startUp, StartUpLeaves leaves)
-      : out(stream), audio(stream, [this] { return player.Firings(); }), player(Stage(std::move(startUp), leaves)) {}
+      : out(stream),
+        audio(stream, [this] { return player.Firings(); }),
+        player(Stage(std::move(startUp), leaves)) {}
 
   std::ostream& out;
   ReplayHost host;
