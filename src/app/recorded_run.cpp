@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "app/form.h"
 #include "base/random.h"
@@ -24,6 +25,13 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 bool IsTickOrInput(std::string_view command) {
   return command == "tick" || command == "key" || command == "mouse" || command == "deactivate";
 }
+
+// Each input of the window and the command that gives it.
+constexpr std::pair<RunInputKind, Verb> InputVerbs[] = {
+    {RunInputKind::KeyDown, Verb::KeyDown},     {RunInputKind::KeyUp, Verb::KeyUp},
+    {RunInputKind::MouseDown, Verb::MouseDown}, {RunInputKind::MouseUp, Verb::MouseUp},
+    {RunInputKind::MouseMove, Verb::MouseMove}, {RunInputKind::Deactivate, Verb::Deactivate},
+};
 
 // Where a line may stand: the header (seed, start, settings) comes before
 // the first tick or input.
@@ -66,14 +74,10 @@ struct Reader {
     return true;  // any other comment is for people
   }
 
-  // Reads the line's command into the run's list; the reader's message
-  // when it is malformed.
-  bool Read(int64_t number, const ScriptWords& w) {
-    ScriptCommand command;
+  // Reads the line's command; the reader's message when it is malformed.
+  bool Read(int64_t number, const ScriptWords& w, ScriptCommand& command) {
     std::string why;
-    if (!ReadCommand(w, IsRunSetting, command, why)) return Fail(number, why);
-    run.Commands.push_back(std::move(command));
-    return true;
+    return ReadCommand(w, IsRunSetting, command, why) || Fail(number, why);
   }
 
   bool Command(int64_t number, const ScriptWords& w) {
@@ -82,14 +86,15 @@ struct Reader {
     if (part == Part::Summary) return Fail(number, "a command after the summary");
     if (command == "seed") {
       if (part != Part::Header) return Fail(number, "the seed must come first");
-      if (!Read(number, w)) return false;
-      run.Seed = static_cast<uint32_t>(run.Commands.back().Number);
+      ScriptCommand seed;
+      if (!Read(number, w, seed)) return false;
+      run.Seed = static_cast<uint32_t>(seed.Number);
       return true;
     }
     if (command == "start") {
       if (part != Part::Header || args != 0) return Fail(number, "start stands alone, once, after the seed");
       part = Part::Started;
-      return Read(number, w);
+      return true;
     }
     if (part == Part::Header) return Fail(number, "start must come before " + std::string(command));
     if (command == "set") {
@@ -100,14 +105,13 @@ struct Reader {
       std::string why;
       if (!ReadCommand(w, IsRunSetting, set, why))
         return Fail(number, "set takes a starting setting and a value it can hold");
-      run.Settings.emplace_back(set.Name, set.Value);
-      run.Commands.push_back(std::move(set));
+      run.Settings.emplace_back(std::move(set.Name), std::move(set.Value));
       return true;
     }
     part = Part::Inputs;
     if (!IsTickOrInput(command)) return Fail(number, "a recorded run has no command " + std::string(command));
-    if (!Read(number, w)) return false;
-    const ScriptCommand& read = run.Commands.back();
+    ScriptCommand read;
+    if (!Read(number, w, read)) return false;
     if (read.Kind == Verb::Tick) {
       if (read.Number > INT64_MAX / 2) return Fail(number, "tick takes an optional count of 0 or more");
       if (run.Firings > INT64_MAX / 2 - read.Number) return Fail(number, "too many ticks");
@@ -137,26 +141,54 @@ std::string InputLine(const RunInput& input) {
 }  // namespace
 
 bool RunInputOf(const ScriptCommand& command, int64_t firing, RunInput& input) {
-  input = RunInput{};
-  input.Firing = firing;
-  switch (command.Kind) {
-    case Verb::KeyDown:
-    case Verb::KeyUp:
-      input.Kind = command.Kind == Verb::KeyDown ? RunInputKind::KeyDown : RunInputKind::KeyUp;
-      input.A = static_cast<int32_t>(command.Number);
-      return true;
-    case Verb::MouseDown:
-    case Verb::MouseUp:
-    case Verb::MouseMove:
-      input.Kind = command.Kind == Verb::MouseDown ? RunInputKind::MouseDown
-                   : command.Kind == Verb::MouseUp ? RunInputKind::MouseUp
-                                                   : RunInputKind::MouseMove;
-      input.A = command.X;
-      input.B = command.Y;
-      return true;
-    case Verb::Deactivate: input.Kind = RunInputKind::Deactivate; return true;
-    default: return false;
+  for (const auto& [kind, verb] : InputVerbs) {
+    if (verb != command.Kind) continue;
+    input = RunInput{};
+    input.Kind = kind;
+    input.Firing = firing;
+    const bool key = kind == RunInputKind::KeyDown || kind == RunInputKind::KeyUp;
+    input.A = key ? static_cast<int32_t>(command.Number) : command.X;
+    input.B = command.Y;
+    return true;
   }
+  return false;
+}
+
+std::vector<ScriptCommand> RunCommands(const RecordedRun& run) {
+  std::vector<ScriptCommand> commands;
+  commands.reserve(3 + run.Settings.size() + 2 * run.Inputs.size());
+  auto add = [&commands](Verb kind) -> ScriptCommand& {
+    commands.emplace_back();
+    commands.back().Kind = kind;
+    return commands.back();
+  };
+  add(Verb::Seed).Number = run.Seed;
+  add(Verb::Start);
+  for (const auto& [name, value] : run.Settings) {
+    ScriptCommand& set = add(Verb::Set);
+    set.Name = name;
+    set.Value = value;
+  }
+  int64_t played = 0;
+  auto ticksUpTo = [&](int64_t firing) {
+    if (firing > played) add(Verb::Tick).Number = firing - played;
+    played = std::max(played, firing);
+  };
+  for (const RunInput& input : run.Inputs) {
+    ticksUpTo(input.Firing);
+    for (const auto& [kind, verb] : InputVerbs) {
+      if (kind != input.Kind) continue;
+      ScriptCommand& command = add(verb);
+      if (kind == RunInputKind::KeyDown || kind == RunInputKind::KeyUp) {
+        command.Number = input.A;
+      } else if (kind != RunInputKind::Deactivate) {
+        command.X = input.A;
+        command.Y = input.B;
+      }
+    }
+  }
+  ticksUpTo(run.Firings);
+  return commands;
 }
 
 std::string PictureDigest(const Surface& picture) {

@@ -44,11 +44,6 @@ struct RunInput {
 bool RunInputOf(const ScriptCommand& command, int64_t firing, RunInput& input);
 
 struct RecordedRun {
-  // Every command as the replay tool reads it, header included: what a
-  // headless replay plays.
-  std::vector<ScriptCommand> Commands;
-  // The same run as the window plays it back: what the game starts from and
-  // every input at its firing.
   uint32_t Seed = 1;
   RunSettings Settings;
   std::vector<RunInput> Inputs;  // in order
@@ -62,6 +57,11 @@ struct RecordedRun {
 // for a file that is not a run, a newer version, or a line this version does
 // not write.
 bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& error);
+
+// The run as the script it is, as its writer would write it: seed, start,
+// its settings, every input after a tick for the firings before it, and a
+// tick for the firings after the last. A headless replay plays these.
+std::vector<ScriptCommand> RunCommands(const RecordedRun& run);
 
 // The summary of the game as it is now: firings, state, level, score,
 // lives, saved friends, the hero's cell, the pause, the menu's choice, the

@@ -94,17 +94,19 @@ std::vector<ScriptCommand> ReadAsScript(const std::string& text) {
   return commands;
 }
 
-TEST(ScriptReaderTest, ARunReadsAsTheSameCommandsAsTheScriptItIs) {
+TEST(ScriptReaderTest, ARunPlaysTheSameCommandsAsTheScriptItIs) {
+  // Ticks as the run's writer puts them: one line for the firings between
+  // two inputs; the rest as a person may have edited it.
   const std::string text =
       "# glimdra-run 1\n# made by hand\nseed 99\n\nstart\nset SoundOn true\nset WinnerName1 Bo%20Bo\n"
-      "mouse move 3 4\r\ntick +2\n\tkey\tdown 39 \ntick\ntick 0\nmouse down 60 380\nkey up 39\n"
+      "mouse move 3 4\r\ntick +2\n\tkey\tdown 39 \ntick\nmouse down 60 380\nkey up 39\n"
       "deactivate\ntick 7\n# summary {\"tick\":10}\n";
   RecordedRun run;
   std::string error;
   ASSERT_TRUE(ParseRecordedRun(text, run, error)) << error;
   const std::vector<ScriptCommand> script = ReadAsScript(text);
-  ASSERT_EQ(run.Commands.size(), 13u);
-  EXPECT_TRUE(run.Commands == script);
+  EXPECT_EQ(script.size(), 12u);
+  EXPECT_TRUE(RunCommands(run) == script);
   // The window's view of the same run: the same inputs, each at its firing.
   std::vector<RunInput> inputs;
   for (const ScriptCommand& command : script)

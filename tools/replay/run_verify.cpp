@@ -24,11 +24,10 @@ int VerifyRun(const std::string& text, const std::string& name, std::ostream& ou
   std::string finalState;
   JsonFields replayed;
   {
-    // The commands as the reader took them from the run, played as any
-    // script's are.
+    // The run read once, played as any script is.
     ReplayEngine engine(trace);
     std::string problem;
-    for (const ScriptCommand& command : run.Commands) {
+    for (const ScriptCommand& command : RunCommands(run)) {
       const LineResult result = engine.RunCommand(command, problem);
       if (result == LineResult::Malformed || result == LineResult::WriteFailed) {
         err << "glimdra-replay: " << name << ": " << problem << '\n';
