@@ -1,12 +1,18 @@
 // Feeds arbitrary text to the recorded-run reader, in memory. A run it
 // accepts is written out again by the run writer and must read back the same:
-// seed, settings, every input at its firing, the firings and the summary.
+// seed, settings, every input at its firing, the firings and the summary. A
+// finished run so written, read line by line as a replay script, must be the
+// very commands a replay of the run plays.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/recorded_run.h"
+#include "app/run_start.h"
+#include "app/script_reader.h"
+#include "base/text_lines.h"
 
 namespace {
 
@@ -21,6 +27,21 @@ bool SameInputs(const glimdra::RecordedRun& a, const glimdra::RecordedRun& b) {
       return false;
   }
   return true;
+}
+
+bool SameAsScript(const std::string& text, const std::vector<glimdra::ScriptCommand>& commands) {
+  size_t next = 0;
+  glimdra::ScriptCommand command;
+  std::string error;
+  for (size_t pos = 0; pos < text.size();) {
+    switch (glimdra::ParseScriptLine(glimdra::NextLine(text, pos), glimdra::IsRunSetting, command, error)) {
+      case glimdra::LineKind::Nothing: break;
+      case glimdra::LineKind::Malformed: return false;
+      case glimdra::LineKind::Command:
+        if (next == commands.size() || command != commands[next++]) return false;
+    }
+  }
+  return next == commands.size();
 }
 
 }  // namespace
@@ -52,5 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       again.HasSummary != run.HasSummary)
     std::abort();
   if (run.HasSummary && (again.Firings != run.Firings || again.Summary != run.Summary)) std::abort();
+  if (run.HasSummary && !SameAsScript(written, glimdra::RunCommands(run))) std::abort();
   return 0;
 }

@@ -25,7 +25,9 @@
 #include "app/form.h"
 #include "app/module_reset.h"
 #include "app/module_snapshot.h"
+#include "app/script_reader.h"
 #include "base/window_host.h"
+#include "game_variables.h"
 #include "miniature_bank.h"
 #include "null_stream.h"
 #include "replay_engine.h"
@@ -203,7 +205,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string error;
         // A bad line is passed over (the tool would stop there): the first
         // byte taken for the starting point often spoils the first line.
-        if (ParseScriptLine(line, command, error) != LineKind::Command || !Filter(command, engine.Ticks()))
+        if (ParseScriptLine(line, CanSetVariable, command, error) != LineKind::Command ||
+            !Filter(command, engine.Ticks()))
           continue;
         if (engine.RunCommand(command, error) != LineResult::Ok) break;
       }

@@ -5,13 +5,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/script_reader.h"
 #include "game_variables.h"
 #include "gamedata/levels.h"
-#include "replay_script.h"
 
 namespace {
 
-using namespace glimdra::replay;
+using namespace glimdra;
+using glimdra::replay::CanSetVariable;
 
 // What a command that was read may hold, whatever the line said.
 void CheckCommand(const ScriptCommand& c) {
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     line.assign(text + start, end - start);
     ScriptCommand command;
     std::string error;
-    switch (ParseScriptLine(line, command, error)) {
+    switch (ParseScriptLine(line, CanSetVariable, command, error)) {
       case LineKind::Command: CheckCommand(command); break;
       case LineKind::Malformed:
         if (error.empty()) std::abort();

@@ -1,13 +1,13 @@
 #include "app/recorded_run.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <string_view>
+#include <utility>
 
 #include "app/form.h"
 #include "base/random.h"
 #include "base/text_lines.h"
+#include "base/text_parse.h"
 #include "game/game.h"
 #include "game/maze_rules.h"
 #include "gamedata/levels.h"
@@ -17,56 +17,21 @@ namespace glimdra {
 
 namespace {
 
-// The words of a line, split at spaces and tabs (the only blanks a line may
-// hold), as views into it. No command takes more than three arguments; the
-// words past the fifth are only counted, so their command can refuse them.
-struct Words {
-  static constexpr size_t Kept = 5;
-  std::array<std::string_view, Kept> Word;
-  size_t Count = 0;
-
-  explicit Words(std::string_view line) {
-    size_t at = 0;
-    while (true) {
-      at = line.find_first_not_of(" \t", at);
-      if (at == std::string_view::npos) return;
-      size_t end = line.find_first_of(" \t", at);
-      if (end == std::string_view::npos) end = line.size();
-      if (Count < Kept) Word[Count] = line.substr(at, end - at);
-      ++Count;
-      at = end;
-    }
-  }
-  std::string_view operator[](size_t i) const { return Word[i]; }
-};
-
-// A decimal whole number within [low, high] and nothing after it (blanks
-// and a sign may lead, as the C library's reader took them).
-bool ParseWhole(std::string_view text, int64_t low, int64_t high, int64_t& value) {
-  const size_t first = text.find_first_not_of(" \t");
-  text.remove_prefix(first == std::string_view::npos ? text.size() : first);
-  if (!text.empty() && text[0] == '+') {
-    text.remove_prefix(1);
-    if (text.empty() || text[0] == '-') return false;
-  }
-  int64_t parsed = 0;
-  const char* const end = text.data() + text.size();
-  const std::from_chars_result result = std::from_chars(text.data(), end, parsed);
-  if (result.ec != std::errc() || result.ptr != end || parsed < low || parsed > high) return false;
-  value = parsed;
-  return true;
-}
-
-bool ParseInt32(std::string_view text, int32_t& value) {
-  int64_t wide = 0;
-  if (!ParseWhole(text, INT32_MIN, INT32_MAX, wide)) return false;
-  value = static_cast<int32_t>(wide);
-  return true;
-}
-
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
+
+// The commands of a run after its header: the ticks and the window's inputs.
+bool IsTickOrInput(std::string_view command) {
+  return command == "tick" || command == "key" || command == "mouse" || command == "deactivate";
+}
+
+// Each input of the window and the command that gives it.
+constexpr std::pair<RunInputKind, Verb> InputVerbs[] = {
+    {RunInputKind::KeyDown, Verb::KeyDown},     {RunInputKind::KeyUp, Verb::KeyUp},
+    {RunInputKind::MouseDown, Verb::MouseDown}, {RunInputKind::MouseUp, Verb::MouseUp},
+    {RunInputKind::MouseMove, Verb::MouseMove}, {RunInputKind::Deactivate, Verb::Deactivate},
+};
 
 // Where a line may stand: the header (seed, start, settings) comes before
 // the first tick or input.
@@ -88,9 +53,11 @@ struct Reader {
       if (!StartsWith(line, versionPrefix))
         return Fail(number,
                     "not a recorded run (it must begin with \"" + std::string(versionPrefix) + "N\")");
+      // Blanks may stand before the number, not after it.
+      std::string_view digits = line.substr(versionPrefix.size());
+      digits.remove_prefix(std::min(digits.find_first_not_of(" \t"), digits.size()));
       int64_t version = 0;
-      if (!ParseWhole(line.substr(versionPrefix.size()), 1, INT32_MAX, version))
-        return Fail(number, "the version is not a number");
+      if (!ParseInteger(digits, 1, INT32_MAX, version)) return Fail(number, "the version is not a number");
       if (version > RunFormatVersion)
         return Fail(number, "the run has version " + std::to_string(version) +
                                 "; this program reads version " + std::to_string(RunFormatVersion));
@@ -107,16 +74,21 @@ struct Reader {
     return true;  // any other comment is for people
   }
 
-  bool Command(int64_t number, const Words& w) {
+  // Reads the line's command; the reader's message when it is malformed.
+  bool Read(int64_t number, const ScriptWords& w, ScriptCommand& command) {
+    std::string why;
+    return ReadCommand(w, IsRunSetting, command, why) || Fail(number, why);
+  }
+
+  bool Command(int64_t number, const ScriptWords& w) {
     const std::string_view command = w[0];
-    const size_t args = w.Count - 1;
+    const size_t args = w.Count() - 1;
     if (part == Part::Summary) return Fail(number, "a command after the summary");
     if (command == "seed") {
-      int64_t seed = 0;
       if (part != Part::Header) return Fail(number, "the seed must come first");
-      if (args != 1 || !ParseWhole(w[1], 0, UINT32_MAX, seed))
-        return Fail(number, "seed takes one number from 0 to 4294967295");
-      run.Seed = static_cast<uint32_t>(seed);
+      ScriptCommand seed;
+      if (!Read(number, w, seed)) return false;
+      run.Seed = static_cast<uint32_t>(seed.Number);
       return true;
     }
     if (command == "start") {
@@ -127,45 +99,27 @@ struct Reader {
     if (part == Part::Header) return Fail(number, "start must come before " + std::string(command));
     if (command == "set") {
       if (part != Part::Started) return Fail(number, "settings belong before the first tick or input");
-      const char* const wrong = "set takes a starting setting and a value it can hold";
-      if (args != 2) return Fail(number, wrong);
-      RunSettings::value_type setting(w[1], w[2]);  // made once, checked, then moved into the run
-      if (!IsRunSetting(setting.first, setting.second)) return Fail(number, wrong);
-      run.Settings.push_back(std::move(setting));
+      // A run's settings are only the ones the game starts from; the
+      // message says so rather than the script's.
+      ScriptCommand set;
+      std::string why;
+      if (!ReadCommand(w, IsRunSetting, set, why))
+        return Fail(number, "set takes a starting setting and a value it can hold");
+      run.Settings.emplace_back(std::move(set.Name), std::move(set.Value));
       return true;
     }
     part = Part::Inputs;
-    if (command == "tick") {
-      int64_t count = 1;
-      if (args > 1 || (args == 1 && !ParseWhole(w[1], 0, INT64_MAX / 2, count)))
-        return Fail(number, "tick takes an optional count of 0 or more");
-      if (run.Firings > INT64_MAX / 2 - count) return Fail(number, "too many ticks");
-      run.Firings += count;
+    if (!IsTickOrInput(command)) return Fail(number, "a recorded run has no command " + std::string(command));
+    ScriptCommand read;
+    if (!Read(number, w, read)) return false;
+    if (read.Kind == Verb::Tick) {
+      if (read.Number > INT64_MAX / 2) return Fail(number, "tick takes an optional count of 0 or more");
+      if (run.Firings > INT64_MAX / 2 - read.Number) return Fail(number, "too many ticks");
+      run.Firings += read.Number;
       return true;
     }
     RunInput input;
-    input.Firing = run.Firings;
-    if (command == "key") {
-      if (args != 2 || (w[1] != "down" && w[1] != "up") || !ParseInt32(w[2], input.A))
-        return Fail(number, "key takes down or up and a key code");
-      input.Kind = w[1] == "down" ? RunInputKind::KeyDown : RunInputKind::KeyUp;
-    } else if (command == "mouse") {
-      if (args != 3 || !ParseInt32(w[2], input.A) || !ParseInt32(w[3], input.B))
-        return Fail(number, "mouse takes down, up or move and two coordinates");
-      if (w[1] == "down")
-        input.Kind = RunInputKind::MouseDown;
-      else if (w[1] == "up")
-        input.Kind = RunInputKind::MouseUp;
-      else if (w[1] == "move")
-        input.Kind = RunInputKind::MouseMove;
-      else
-        return Fail(number, "mouse takes down, up or move and two coordinates");
-    } else if (command == "deactivate") {
-      if (args != 0) return Fail(number, "deactivate takes nothing");
-      input.Kind = RunInputKind::Deactivate;
-    } else {
-      return Fail(number, "a recorded run has no command " + std::string(command));
-    }
+    RunInputOf(read, run.Firings, input);
     run.Inputs.push_back(input);
     return true;
   }
@@ -186,15 +140,67 @@ std::string InputLine(const RunInput& input) {
 
 }  // namespace
 
+bool RunInputOf(const ScriptCommand& command, int64_t firing, RunInput& input) {
+  for (const auto& [kind, verb] : InputVerbs) {
+    if (verb != command.Kind) continue;
+    input = RunInput{};
+    input.Kind = kind;
+    input.Firing = firing;
+    const bool key = kind == RunInputKind::KeyDown || kind == RunInputKind::KeyUp;
+    input.A = key ? static_cast<int32_t>(command.Number) : command.X;
+    input.B = command.Y;
+    return true;
+  }
+  return false;
+}
+
+std::vector<ScriptCommand> RunCommands(const RecordedRun& run) {
+  std::vector<ScriptCommand> commands;
+  commands.reserve(3 + run.Settings.size() + 2 * run.Inputs.size());
+  auto add = [&commands](Verb kind) -> ScriptCommand& {
+    commands.emplace_back();
+    commands.back().Kind = kind;
+    return commands.back();
+  };
+  add(Verb::Seed).Number = run.Seed;
+  add(Verb::Start);
+  for (const auto& [name, value] : run.Settings) {
+    ScriptCommand& set = add(Verb::Set);
+    set.Name = name;
+    set.Value = value;
+  }
+  int64_t played = 0;
+  auto ticksUpTo = [&](int64_t firing) {
+    if (firing > played) add(Verb::Tick).Number = firing - played;
+    played = std::max(played, firing);
+  };
+  for (const RunInput& input : run.Inputs) {
+    ticksUpTo(input.Firing);
+    for (const auto& [kind, verb] : InputVerbs) {
+      if (kind != input.Kind) continue;
+      ScriptCommand& command = add(verb);
+      if (kind == RunInputKind::KeyDown || kind == RunInputKind::KeyUp) {
+        command.Number = input.A;
+      } else if (kind != RunInputKind::Deactivate) {
+        command.X = input.A;
+        command.Y = input.B;
+      }
+    }
+  }
+  ticksUpTo(run.Firings);
+  return commands;
+}
+
 std::string PictureDigest(const Surface& picture) {
-  // 64-bit FNV-1a over the size and every pixel: any change of the picture
-  // shows, and the digest is the same on every machine.
-  uint64_t hash = 14695981039346656037ull;
-  auto mix = [&hash](uint8_t byte) { hash = (hash ^ byte) * 1099511628211ull; };
-  for (int32_t value : {picture.Width, picture.Height})
-    for (int shift = 0; shift < 32; shift += 8)
-      mix(static_cast<uint8_t>(static_cast<uint32_t>(value) >> shift));
-  for (uint8_t pixel : picture.Pixels) mix(pixel);
+  // 64-bit FNV-1a over the size (four little-endian bytes each) and every
+  // pixel: any change of the picture shows, and the digest is the same on
+  // every machine.
+  uint8_t size[8];
+  for (int shift = 0; shift < 32; shift += 8) {
+    size[shift / 8] = static_cast<uint8_t>(static_cast<uint32_t>(picture.Width) >> shift);
+    size[4 + shift / 8] = static_cast<uint8_t>(static_cast<uint32_t>(picture.Height) >> shift);
+  }
+  const uint64_t hash = Fnv1a64(picture.Pixels.data(), picture.Pixels.size(), Fnv1a64(size, sizeof size));
   static const char hex[] = "0123456789abcdef";
   std::string out = "\"";
   for (int shift = 60; shift >= 0; shift -= 4) out += hex[(hash >> shift) & 15];
@@ -213,8 +219,8 @@ bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& er
     for (char ch : line)
       if (static_cast<unsigned char>(ch) < ' ' && ch != '\t')
         return reader.Fail(number, "a control character");
-    const Words words(line);
-    if (words.Count == 0) continue;
+    const ScriptWords words(line);
+    if (words.Count() == 0) continue;
     if (words[0][0] == '#') {
       if (!reader.Comment(number, line)) return false;
     } else if (reader.part == Part::Version) {
@@ -225,17 +231,6 @@ bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& er
   }
   if (reader.part == Part::Version) return reader.Fail(number, "not a recorded run (empty)");
   return true;
-}
-
-void DeliverRunInput(const RunInput& input) {
-  switch (input.Kind) {
-    case RunInputKind::KeyDown: FormKeyDown(input.A); break;
-    case RunInputKind::KeyUp: FormKeyUp(input.A); break;
-    case RunInputKind::MouseDown: ScreenMouseDown(input.A, input.B); break;
-    case RunInputKind::MouseUp: ScreenMouseUp(input.A, input.B); break;
-    case RunInputKind::MouseMove: ScreenMouseMove(input.A, input.B); break;
-    case RunInputKind::Deactivate: AppDeactivate(); break;
-  }
 }
 
 JsonFields RunSummary() {

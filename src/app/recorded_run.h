@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/run_start.h"
+#include "app/script_reader.h"
 #include "base/flat_json.h"
 #include "gfx/surface.h"
 
@@ -38,6 +39,10 @@ struct RunInput {
   int64_t Firing = 0;
 };
 
+// The input a script command gives the window; false for a command that is
+// no input. `firing` places it.
+bool RunInputOf(const ScriptCommand& command, int64_t firing, RunInput& input);
+
 struct RecordedRun {
   uint32_t Seed = 1;
   RunSettings Settings;
@@ -47,12 +52,16 @@ struct RecordedRun {
   JsonFields Summary;
 };
 
-// Reads a run from its text. False with `error` ("line N: why") for a file
-// that is not a run, a newer version, or a line this version does not write.
+// Reads a run from its text: a script (app/script_reader.h) with a header
+// and only the commands of the window. False with `error` ("line N: why")
+// for a file that is not a run, a newer version, or a line this version does
+// not write.
 bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& error);
 
-// Hands one input to the window's logic, as the window's events do.
-void DeliverRunInput(const RunInput& input);
+// The run as the script it is, as its writer would write it: seed, start,
+// its settings, every input after a tick for the firings before it, and a
+// tick for the firings after the last. A headless replay plays these.
+std::vector<ScriptCommand> RunCommands(const RecordedRun& run);
 
 // The summary of the game as it is now: firings, state, level, score,
 // lives, saved friends, the hero's cell, the pause, the menu's choice, the

@@ -1,6 +1,7 @@
 #include "app/run_playback.h"
 
 #include "app/form.h"
+#include "app/run_player.h"
 
 namespace glimdra {
 

@@ -5,6 +5,7 @@
 
 #include "app/editor_screen.h"
 #include "app/form.h"
+#include "app/run_player.h"
 #include "game/game.h"
 #include "sdl/game_window.h"
 #include "sdl/key_map.h"

@@ -1,16 +1,14 @@
 #include "game_variables.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "app/form.h"
 #include "app/run_start.h"
 #include "base/key_array.h"
+#include "base/text_parse.h"
 #include "game/game.h"
 #include "game/maze_rules.h"
 #include "gamedata/levels.h"
@@ -20,29 +18,7 @@
 
 namespace glimdra::replay {
 
-bool ParseInteger(const std::string& text, int64_t& value) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  const long long parsed = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || end != text.c_str() + text.size()) return false;
-  value = parsed;
-  return true;
-}
-
 namespace {
-
-bool ParseBoolean(const std::string& text, bool& value) {
-  if (text == "true" || text == "1") {
-    value = true;
-    return true;
-  }
-  if (text == "false" || text == "0") {
-    value = false;
-    return true;
-  }
-  return false;
-}
 
 // What a variable's value looks like in a script.
 enum class Form { ReadOnly, Integer, Boolean, Text };

@@ -18,9 +18,6 @@ bool SetVariable(const std::string& name, const std::string& value, ReplayHost& 
 // Whether SetVariable would take this value, without setting anything.
 bool CanSetVariable(const std::string& name, const std::string& value);
 
-// A whole decimal number (sign allowed); false for anything else.
-bool ParseInteger(const std::string& text, int64_t& value);
-
 // JSON text of a string, quotes included.
 std::string JsonString(const std::string& text);
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/form.h"
-#include "app/module_reset.h"
+#include "app/run_player.h"
 #include "game_variables.h"
 #include "gamedata/levels.h"
 #include "gamedata/settings.h"
@@ -13,7 +13,6 @@
 #include "gfx/surface.h"
 #include "modelled_audio.h"
 #include "replay_host.h"
-#include "replay_script.h"
 #include "sound/audio_device.h"
 #include "sound/sound.h"
 
@@ -37,93 +36,61 @@ std::string GridJson(const Grid& grid) {
 }  // namespace
 
 struct ReplayEngine::Impl {
-  Impl(std::ostream& stream, ModuleStartUp initialise, StartUpLeaves leaves)
+  Impl(std::ostream& stream, ModuleStartUp startUp, StartUpLeaves leaves)
       : out(stream),
-        audio(stream, [this] { return ticks; }),
-        startUp(std::move(initialise)),
-        startUpLeaves(leaves) {}
+        audio(stream, [this] { return player.Firings(); }),
+        player(Stage(std::move(startUp), leaves)) {}
 
   std::ostream& out;
   ReplayHost host;
   ModelledAudio audio;
-  ModuleStartUp startUp;
-  StartUpLeaves startUpLeaves;
-  int64_t ticks = 0;
-  uint32_t seed = 1;
-  bool started = false;
-  bool anyCommand = false;  // a command other than `seed` has run
+  RunPlayer player;  // after what its stage hands the game, so that it leaves first
   bool trace = false;
 
-  void Start() {
-    if (started) return;
-    started = true;
-    // A start-up that leaves a running game puts back every module itself;
-    // resetting them first would only free what it is about to fill again.
-    if (startUpLeaves == StartUpLeaves::InitialisedModules) ResetAllModules();
-    SetHost(&host);
-    SetAudioDevice(&audio);
-    SetSoundObserver([this](const char* way, int32_t slot) { out << SoundLine(ticks, way, slot) << '\n'; });
-    if (startUp)
-      startUp();
-    else
-      InitialiseModules();
-    if (startUpLeaves == StartUpLeaves::RunningGame) return;
-    FormCreateWithSeed(seed);
-    FormShow();
-  }
-
-  void Tick() {
-    ++ticks;
-    FormTimer();
-    audio.AdvanceTick();
-    if (trace) out << StateLine(ticks, host) << '\n';
-  }
-
-  void Quit() {
-    Start();
-    FormDestroy();
-    SetSoundObserver({});
-    SetAudioDevice(nullptr);
-    SetHost(nullptr);
+  RunStage Stage(ModuleStartUp startUp, StartUpLeaves leaves) {
+    RunStage stage;
+    stage.Enter = [this] {
+      SetHost(&host);
+      SetAudioDevice(&audio);
+      SetSoundObserver(
+          [this](const char* way, int32_t slot) { out << SoundLine(player.Firings(), way, slot) << '\n'; });
+    };
+    stage.StartUp = std::move(startUp);
+    stage.StartUpRunsGame = leaves == StartUpLeaves::RunningGame;
+    stage.AfterFiring = [this] {
+      audio.AdvanceTick();
+      if (trace) out << StateLine(player.Firings(), host) << '\n';
+    };
+    stage.Leave = [] {
+      SetSoundObserver({});
+      SetAudioDevice(nullptr);
+      SetHost(nullptr);
+    };
+    return stage;
   }
 
   LineResult Run(const ScriptCommand& command, std::string& error);
 };
 
 LineResult ReplayEngine::Impl::Run(const ScriptCommand& c, std::string& error) {
-  if (c.Kind == Verb::Seed) {
-    if (anyCommand) {
-      error = "seed must come before every other command";
-      return LineResult::Malformed;
-    }
-    seed = static_cast<uint32_t>(c.Number);
-    return LineResult::Ok;
+  switch (player.Play(c, error)) {
+    case RunPlayer::Outcome::Played: return LineResult::Ok;
+    case RunPlayer::Outcome::Refused: return LineResult::Malformed;
+    case RunPlayer::Outcome::Quit: return LineResult::Quit;
+    case RunPlayer::Outcome::NotMine: break;
   }
-  anyCommand = true;
   if (c.Kind == Verb::Trace) {
     trace = c.On;
     return LineResult::Ok;
   }
 
-  Start();
+  player.Start();
   switch (c.Kind) {
-    case Verb::Seed:
-    case Verb::Trace:
-    case Verb::Start: break;
-    case Verb::KeyDown: FormKeyDown(static_cast<int32_t>(c.Number)); break;
-    case Verb::KeyUp: FormKeyUp(static_cast<int32_t>(c.Number)); break;
-    case Verb::MouseDown: ScreenMouseDown(c.X, c.Y); break;
-    case Verb::MouseUp: ScreenMouseUp(c.X, c.Y); break;
-    case Verb::MouseMove: ScreenMouseMove(c.X, c.Y); break;
     case Verb::HitTest:
       out << "{\"hittest\":\"" << (FormHitTest(c.X, c.Y) == HitTestResult::Caption ? "caption" : "client")
           << "\"}\n";
       break;
-    case Verb::Deactivate: AppDeactivate(); break;
-    case Verb::Tick:
-      for (int64_t i = 0; i < c.Number; ++i) Tick();
-      break;
-    case Verb::State: out << StateLine(ticks, host) << '\n'; break;
+    case Verb::State: out << StateLine(player.Firings(), host) << '\n'; break;
     case Verb::Grid:
       out << "{\"Floor\":" << GridJson(Levels.Floor) << ",\"Items\":" << GridJson(Levels.Items) << "}\n";
       break;
@@ -157,7 +124,7 @@ LineResult ReplayEngine::Impl::Run(const ScriptCommand& c, std::string& error) {
       out << "{\"pixel\":[" << c.X << ',' << c.Y << ','
           << static_cast<int>(PeekPixel(GlimdraForm.Screen, c.X, c.Y)) << "]}\n";
       break;
-    case Verb::Quit: Quit(); return LineResult::Quit;
+    default: break;  // the player's own, played above
   }
   return LineResult::Ok;
 }
@@ -165,20 +132,13 @@ LineResult ReplayEngine::Impl::Run(const ScriptCommand& c, std::string& error) {
 ReplayEngine::ReplayEngine(std::ostream& out, ModuleStartUp startUp, StartUpLeaves leaves)
     : impl_(new Impl(out, std::move(startUp), leaves)) {}
 
-ReplayEngine::~ReplayEngine() {
-  if (impl_->started) {
-    SetSoundObserver({});
-    SetAudioDevice(nullptr);
-    SetHost(nullptr);
-  }
-  delete impl_;
-}
+ReplayEngine::~ReplayEngine() { delete impl_; }
 
-int64_t ReplayEngine::Ticks() const { return impl_->ticks; }
+int64_t ReplayEngine::Ticks() const { return impl_->player.Firings(); }
 
 LineResult ReplayEngine::RunLine(const std::string& line, std::string& error) {
   ScriptCommand command;
-  switch (ParseScriptLine(line, command, error)) {
+  switch (ParseScriptLine(line, CanSetVariable, command, error)) {
     case LineKind::Nothing: return LineResult::Ok;
     case LineKind::Malformed: return LineResult::Malformed;
     case LineKind::Command: break;

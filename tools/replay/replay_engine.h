@@ -6,7 +6,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "replay_script.h"
+#include "app/script_reader.h"
 
 namespace glimdra::replay {
 

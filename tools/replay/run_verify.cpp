@@ -21,28 +21,34 @@ int VerifyRun(const std::string& text, const std::string& name, std::ostream& ou
   SetSettingsFileWritable(false);
   std::ostringstream trace;
   int status = 0;
-  std::string state;
+  std::string finalState;
   JsonFields replayed;
   {
+    // The run read once, played as any script is.
     ReplayEngine engine(trace);
-    std::istringstream script(text);
-    std::ostringstream problems;
-    status = engine.RunScript(script, problems);
+    std::string problem;
+    for (const ScriptCommand& command : RunCommands(run)) {
+      const LineResult result = engine.RunCommand(command, problem);
+      if (result == LineResult::Malformed || result == LineResult::WriteFailed) {
+        err << "glimdra-replay: " << name << ": " << problem << '\n';
+        status = 2;
+        break;
+      }
+    }
     if (status == 0) {
       trace.str("");
-      std::string ignored;
-      engine.RunLine("state", ignored);
-      state = trace.str();
+      ScriptCommand state;
+      state.Kind = Verb::State;
+      engine.RunCommand(state, problem);
+      finalState = trace.str();
       // The same summary the window wrote, taken from the same game code.
       replayed = RunSummary();
-    } else {
-      err << problems.str();
     }
   }
   SetSettingsFileWritable(true);
-  if (status != 0) return 2;
-  if (!state.empty() && state.back() == '\n') state.pop_back();
-  out << state << '\n';
+  if (status != 0) return status;
+  if (!finalState.empty() && finalState.back() == '\n') finalState.pop_back();
+  out << finalState << '\n';
 
   if (!run.HasSummary) {
     err << "glimdra-replay: " << name << ": the run has no summary (it was cut short)\n";
