@@ -73,8 +73,10 @@ void EventRouter::Send(const std::vector<KeyChange>& changes) {
 }
 
 int32_t EventRouter::GameKeyOf(const SDL_Keysym& keysym) const {
-  // A name is typed with the keys' own letters.
-  if (Game.GameState != gsEnterName)
+  // Stand-ins are for steering the hero: the menu, the text screens, the
+  // name entry and the pause keep every key's own meaning (Space still
+  // chooses and resumes when it stands in for the pause).
+  if (Game.GameState == gsPlay && !Game.Paused)
     if (const int32_t key = bindings_.StandInFor(keysym.sym)) return key;
   return VirtualKeyOf(keysym.sym, keysym.scancode);
 }

@@ -16,6 +16,7 @@
 #include "app/options_file.h"
 #include "app/recorded_run.h"
 #include "app/run_playback.h"
+#include "base/problem_report.h"
 #include "base/random.h"
 #include "base/window_host.h"
 #include "gamedata/level_pack_file.h"
@@ -105,6 +106,10 @@ glimdra::sdl::KeyBindings BindKeys(const glimdra::sdl::PlayerOptions& options, c
     if (!bindings.Bind(choice.GameKey, choice.KeyName, why))
       std::fprintf(stderr, "glimdra: %s: line %d: %s; the line is skipped\n", path.c_str(), choice.Line,
                    why.c_str());
+    else if (glimdra::sdl::KeyBindings::TakesAKeyOfPlay(choice.GameKey, choice.KeyName))
+      glimdra::ReportProblem(path + ": line " + std::to_string(choice.Line) + ": " + choice.KeyName +
+                             " is already a key of maze play; there it now acts as " + choice.GameKey +
+                             " (elsewhere it keeps its meaning)");
   }
   return bindings;
 }
