@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/asset_problems.h"
 #include "app/command_line.h"
 #include "app/edited_pack.h"
 #include "app/editor_screen.h"
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
   glimdra::SetAudioDevice(audio.get());
 
   glimdra::InitialiseModules();
+  glimdra::ReportAssetProblems();
   glimdra::sdl::GameWindow window;
   const int32_t scale = line.Scale ? *line.Scale : options.Scale.value_or(0);
   const bool fullScreen = line.FullScreen ? *line.FullScreen : options.FullScreen.value_or(false);
