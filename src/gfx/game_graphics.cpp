@@ -1,5 +1,9 @@
 #include "gfx/game_graphics.h"
 
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/game_path.h"
 #include "sound/sound.h"
 
 namespace glimdra {
@@ -8,20 +12,40 @@ GGraphUnit GGraph;
 
 namespace {
 
+std::vector<std::string> problems;
+
+// A sheet that did not load draws nothing; the player is told which file.
+void NoteIfUnread(const TAnimBitmap& sheet, const char* fileName) {
+  if (sheet.Loaded) return;
+  std::string shown = fileName;
+  std::replace(shown.begin(), shown.end(), '\\', '/');
+  const bool there = PathExists(ResolveGamePath(fileName));
+  problems.push_back("cannot read the artwork '" + shown +
+                     "': " + (there ? "not a picture sheet the game can read" : "no such file"));
+}
+
 void LoadCoded(TAnimBitmap& sheet, const char* fileName) {
   LoadCodedSheet(sheet, fileName);
+  NoteIfUnread(sheet, fileName);
   sheet.Mode = ModeKeyed;
 }
 
 void LoadPlain(TAnimBitmap& sheet, const char* fileName) {
   LoadPlainSheet(sheet, fileName);
+  NoteIfUnread(sheet, fileName);
   sheet.Mode = ModePlain;
+}
+
+void LoadGameFont(TBitmapFont& font, const char* fileName) {
+  LoadFont(font, fileName);
+  NoteIfUnread(font.Glyphs, fileName);
 }
 
 }  // namespace
 
 void LoadGameGraphics() {
   GGraphUnit& g = GGraph;
+  problems.clear();
   LoadCoded(g.fr_up3, "DATA\\fr_up3.cnz");
   LoadCoded(g.fr_dn2, "DATA\\fr_dn2.cnz");
   LoadCoded(g.fr_lf2, "DATA\\fr_lf2.cnz");
@@ -37,7 +61,7 @@ void LoadGameGraphics() {
   LoadCoded(g.cbw, "DATA\\cbw.cnz");
   LoadCoded(g.CBXXX, "DATA\\CBXXX.cnz");
   LoadCoded(g.CBXXXS, "DATA\\CBXXXS.cnz");
-  LoadCodedSheet(g.sh, "DATA\\sh.cnz");
+  LoadCoded(g.sh, "DATA\\sh.cnz");
   g.sh.Mode = ModeHalfTone;
   g.sh.OffsetY -= 2;
   LoadCoded(g.brk09, "DATA\\brk09.cnz");
@@ -45,14 +69,16 @@ void LoadGameGraphics() {
   LoadCoded(g.Clsm, "DATA\\Clsm.cnz");
   LoadCoded(g.Key, "DATA\\Key.cnz");
 
-  LoadFont(g.FNT6MWB, "DATA\\FNT6MWB.cnz");
-  LoadFont(g.FNT6SWBB, "DATA\\FNT6SWBB.cnz");
-  LoadFont(g.FNT6SWB, "DATA\\FNT6SWB.cnz");
-  LoadFont(g.FNT6SGB, "DATA\\FNT6SGB.cnz");
-  LoadFont(g.FNT6SRB, "DATA\\FNT6SRB.cnz");
-  LoadFont(g.FNT6SYB, "DATA\\FNT6SYB.cnz");
-  LoadFont(g.FNT6SCB, "DATA\\FNT6SCB.cnz");
+  LoadGameFont(g.FNT6MWB, "DATA\\FNT6MWB.cnz");
+  LoadGameFont(g.FNT6SWBB, "DATA\\FNT6SWBB.cnz");
+  LoadGameFont(g.FNT6SWB, "DATA\\FNT6SWB.cnz");
+  LoadGameFont(g.FNT6SGB, "DATA\\FNT6SGB.cnz");
+  LoadGameFont(g.FNT6SRB, "DATA\\FNT6SRB.cnz");
+  LoadGameFont(g.FNT6SYB, "DATA\\FNT6SYB.cnz");
+  LoadGameFont(g.FNT6SCB, "DATA\\FNT6SCB.cnz");
 }
+
+const std::vector<std::string>& GameGraphicsProblems() { return problems; }
 
 void ReleaseGameAssets() {
   FreeSoundBank();

@@ -1,6 +1,9 @@
 // The game's artwork: twenty sheets and seven fonts, each named after its
 // file, loaded once at start-up and released when the window goes.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "gfx/anim_bitmap.h"
 #include "gfx/bitmap_font.h"
 
@@ -20,6 +23,10 @@ extern GGraphUnit GGraph;
 // Loads the 20 sheets and then the 7 fonts in the game's order, setting each
 // sheet's mode (and lowering sh's OffsetY by 2) whether or not it loaded.
 void LoadGameGraphics();
+
+// What the last LoadGameGraphics could not load, one line each: "cannot read
+// the artwork 'DATA/Heart.cnz': no such file". The game plays on without it.
+const std::vector<std::string>& GameGraphicsProblems();
 
 // Releases the sound bank, then every sheet, then every font.
 void ReleaseGameAssets();

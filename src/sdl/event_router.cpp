@@ -74,8 +74,10 @@ void EventRouter::Send(const std::vector<KeyChange>& changes) {
 }
 
 int32_t EventRouter::GameKeyOf(const SDL_Keysym& keysym) const {
-  // A name is typed with the keys' own letters.
-  if (Game.GameState != gsEnterName)
+  // Stand-ins are for steering the hero: the menu, the text screens, the
+  // name entry and the pause keep every key's own meaning (Space still
+  // chooses and resumes when it stands in for the pause).
+  if (Game.GameState == gsPlay && !Game.Paused)
     if (const int32_t key = bindings_.StandInFor(keysym.sym)) return key;
   return VirtualKeyOf(keysym.sym, keysym.scancode);
 }
@@ -156,6 +158,20 @@ void EventRouter::MouseReleased(int32_t windowX, int32_t windowY) {
   ToGame(RunInputKind::MouseUp, x, y);
 }
 
+void EventRouter::PointerMoved(int32_t windowX, int32_t windowY) {
+  // A window that grows, shrinks or goes full screen under a resting pointer
+  // reports it at a new place in the window. It has not moved: the menu's
+  // highlight stays where the player left it, or Enter would start whatever
+  // happens to lie under the pointer now.
+  const SDL_Point at = window_.ToDesktop(windowX, windowY);
+  if (pointerSeen_ && at.x == pointer_.x && at.y == pointer_.y) return;
+  pointerSeen_ = true;
+  pointer_ = at;
+  int32_t x = 0, y = 0;
+  window_.ToPicture(windowX, windowY, x, y);
+  ToGame(RunInputKind::MouseMove, x, y);
+}
+
 void EventRouter::ControllerAdded(int32_t deviceIndex) {
   if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex))
     controllers_.push_back(controller);
@@ -196,12 +212,7 @@ void EventRouter::Route(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN: MousePressed(event.button.x, event.button.y); break;
     case SDL_MOUSEBUTTONUP: MouseReleased(event.button.x, event.button.y); break;
-    case SDL_MOUSEMOTION: {
-      int32_t x = 0, y = 0;
-      window_.ToPicture(event.motion.x, event.motion.y, x, y);
-      ToGame(RunInputKind::MouseMove, x, y);
-      break;
-    }
+    case SDL_MOUSEMOTION: PointerMoved(event.motion.x, event.motion.y); break;
     case SDL_CONTROLLERDEVICEADDED: ControllerAdded(event.cdevice.which); break;
     case SDL_CONTROLLERDEVICEREMOVED: ControllerRemoved(event.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:

@@ -51,6 +51,7 @@ class EventRouter {
   void KeyReleased(const SDL_KeyboardEvent& key);
   void MousePressed(int32_t windowX, int32_t windowY);
   void MouseReleased(int32_t windowX, int32_t windowY);
+  void PointerMoved(int32_t windowX, int32_t windowY);
   void ControllerAdded(int32_t deviceIndex);
   void ControllerRemoved(SDL_JoystickID id);
   void Send(const std::vector<KeyChange>& changes);
@@ -72,6 +73,9 @@ class EventRouter {
   // A press in the drag band belongs to the window system, and so does its
   // release; at any scale or in full screen the game sees neither.
   bool dragPress_ = false;
+  // Where on the desktop the pointer was last seen to move.
+  bool pointerSeen_ = false;
+  SDL_Point pointer_{0, 0};
   KeyBindings bindings_;
   // The code each held key was sent as, so that its release matches its
   // press even when the game has changed screens in between.

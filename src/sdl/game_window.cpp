@@ -118,6 +118,12 @@ void GameWindow::ToPicture(int32_t windowX, int32_t windowY, int32_t& x, int32_t
   y = point.Y;
 }
 
+SDL_Point GameWindow::ToDesktop(int32_t windowX, int32_t windowY) const {
+  int x = 0, y = 0;
+  if (window_) SDL_GetWindowPosition(window_, &x, &y);
+  return {x + windowX, y + windowY};
+}
+
 void GameWindow::ToggleFullScreen() {
   if (!window_) return;
   const bool wanted = !fullScreen_;

@@ -41,6 +41,9 @@ class GameWindow final : public WindowHost {
   // pixels, at any scale and in full screen.
   void ToPicture(int32_t windowX, int32_t windowY, int32_t& x, int32_t& y) const;
 
+  // Window coordinates to the desktop's, where a pointer that has not moved
+  // stays put whatever the window did around it.
+  SDL_Point ToDesktop(int32_t windowX, int32_t windowY) const;
   // Alt+Enter: desktop full screen with the picture centred, and back.
   void ToggleFullScreen();
   bool FullScreen() const { return fullScreen_; }

@@ -1,6 +1,11 @@
 #include "sdl/key_bindings.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/game_keys.h"
+#include "base/key_array.h"
+#include "sdl/key_map.h"
 
 namespace glimdra::sdl {
 
@@ -17,6 +22,17 @@ bool KeyBindings::Bind(const std::string& gameKey, const std::string& keyName, s
   }
   keys_[sym] = game->Key;
   return true;
+}
+
+bool KeyBindings::TakesAKeyOfPlay(const std::string& gameKey, const std::string& keyName) {
+  static constexpr std::array<int32_t, 12> KeysOfPlay = {vk::Left, vk::Right, vk::Up,    vk::Down,
+                                                         vk::KeyX, vk::KeyD,  vk::KeyZ,  vk::KeyC,
+                                                         vk::KeyP, vk::KeyE,  vk::Space, vk::Return};
+  const GameKeyName* game = FindGameKey(gameKey);
+  const SDL_Keycode sym = SDL_GetKeyFromName(keyName.c_str());
+  if (!game || sym == SDLK_UNKNOWN) return false;
+  const int32_t own = VirtualKeyOf(sym, SDL_GetScancodeFromKey(sym));
+  return own != game->Key && std::find(KeysOfPlay.begin(), KeysOfPlay.end(), own) != KeysOfPlay.end();
 }
 
 int32_t KeyBindings::StandInFor(SDL_Keycode sym) const {

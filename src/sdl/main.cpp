@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/asset_problems.h"
 #include "app/command_line.h"
 #include "app/edited_pack.h"
 #include "app/editor_screen.h"
@@ -16,6 +17,7 @@
 #include "app/options_file.h"
 #include "app/recorded_run.h"
 #include "app/run_playback.h"
+#include "base/problem_report.h"
 #include "base/random.h"
 #include "base/window_host.h"
 #include "gamedata/level_pack_file.h"
@@ -105,6 +107,10 @@ glimdra::sdl::KeyBindings BindKeys(const glimdra::sdl::PlayerOptions& options, c
     if (!bindings.Bind(choice.GameKey, choice.KeyName, why))
       std::fprintf(stderr, "glimdra: %s: line %d: %s; the line is skipped\n", path.c_str(), choice.Line,
                    why.c_str());
+    else if (glimdra::sdl::KeyBindings::TakesAKeyOfPlay(choice.GameKey, choice.KeyName))
+      glimdra::ReportProblem(path + ": line " + std::to_string(choice.Line) + ": " + choice.KeyName +
+                             " is already a key of maze play; there it now acts as " + choice.GameKey +
+                             " (elsewhere it keeps its meaning)");
   }
   return bindings;
 }
@@ -183,6 +189,7 @@ int main(int argc, char** argv) {
   glimdra::SetAudioDevice(audio.get());
 
   glimdra::InitialiseModules();
+  glimdra::ReportAssetProblems();
   glimdra::sdl::GameWindow window;
   const int32_t scale = line.Scale ? *line.Scale : options.Scale.value_or(0);
   const bool fullScreen = line.FullScreen ? *line.FullScreen : options.FullScreen.value_or(false);

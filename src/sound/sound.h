@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace glimdra {
@@ -25,6 +26,9 @@ extern SoundUnit Sound;
 void InitSoundUnit();
 
 void LoadSoundBank();
+// Why the last LoadSoundBank found no bank ("cannot read 'DATA/one.sf': No
+// such file or directory"), or empty. The game plays on in silence.
+const std::string& SoundBankProblem();
 void LoadSoundBankFromMemory(const uint8_t* data, size_t size);
 void FreeSoundBank();
 void StopSound();

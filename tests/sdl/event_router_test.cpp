@@ -144,6 +144,35 @@ TEST_F(EventRouterTest, FirstControllerPressStartsTheGameUnrecorded) {
   EXPECT_FALSE(IsKeyDown(vk::Return));
 }
 
+TEST_F(EventRouterTest, APointerRestingWhileTheWindowChangesUnderItDoesNotMove) {
+  auto motion = [&](int32_t x, int32_t y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    router_.Handle(event);
+  };
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; id < 16 && !window; ++id) window = SDL_GetWindowFromID(id);
+  ASSERT_NE(window, nullptr);
+  SDL_SetWindowPosition(window, 100, 100);
+  motion(200, 150);
+  ASSERT_EQ(Game.MouseX, 200);
+  ASSERT_EQ(Game.MouseY, 150);
+  // The window moves 40 right and 30 down, as one that grows or shrinks
+  // about its centre does; the pointer stays where it was on the desktop.
+  SDL_SetWindowPosition(window, 140, 130);
+  motion(160, 120);
+  EXPECT_EQ(Game.MouseX, 200);
+  EXPECT_EQ(Game.MouseY, 150);
+  // The same place again is still no move; one pixel on is.
+  motion(160, 120);
+  EXPECT_EQ(Game.MouseX, 200);
+  motion(161, 120);
+  EXPECT_EQ(Game.MouseX, 161);
+  EXPECT_EQ(Game.MouseY, 120);
+}
+
 TEST_F(EventRouterTest, ClicksInTheDragBandDoNotReachTheGame) {
   GlimdraForm.Running = false;
   int32_t scale = window_.Scale();

@@ -96,6 +96,59 @@ TEST_F(KeyBindingsTest, AKeyHeldAcrossAScreenChangeIsReleasedAsItWasPressed) {
   EXPECT_FALSE(IsKeyDown(vk::Left));
 }
 
+TEST_F(KeyBindingsTest, OffMazePlayEveryKeyKeepsItsOwnMeaning) {
+  struct Case {
+    const char* where;
+    int32_t state;
+    bool paused;
+  };
+  for (const Case& c : {Case{"menu", gsMenu, false}, Case{"story", gsStory, false},
+                        Case{"best players", gsWinners, false}, Case{"name entry", gsEnterName, false},
+                        Case{"first picture", gsStart, false}, Case{"pause", gsPlay, true}}) {
+    ClearKeys();
+    Game.GameState = c.state;
+    Game.Paused = c.paused;
+    Key(SDL_KEYDOWN, SDLK_SPACE);
+    Key(SDL_KEYDOWN, SDLK_a);
+    Key(SDL_KEYDOWN, SDLK_q);
+    EXPECT_TRUE(IsKeyDown(vk::Space)) << c.where;
+    EXPECT_TRUE(IsKeyDown(vk::KeyA)) << c.where;
+    EXPECT_FALSE(IsKeyDown(vk::KeyP)) << c.where;
+    EXPECT_FALSE(IsKeyDown(vk::Left)) << c.where;
+    EXPECT_FALSE(IsKeyDown(vk::KeyE)) << c.where;
+    Key(SDL_KEYUP, SDLK_SPACE);
+    Key(SDL_KEYUP, SDLK_a);
+    Key(SDL_KEYUP, SDLK_q);
+  }
+}
+
+TEST_F(KeyBindingsTest, SpaceStandingInForThePausePausesPlayAndResumesThePause) {
+  Key(SDL_KEYDOWN, SDLK_SPACE);
+  Key(SDL_KEYUP, SDLK_SPACE);
+  EXPECT_TRUE(CheckPause());
+  // "PRESS SPACE TO CONTINUE": as the pause key itself Space would pause again.
+  Key(SDL_KEYDOWN, SDLK_SPACE);
+  EXPECT_FALSE(CheckPause());
+  Key(SDL_KEYUP, SDLK_SPACE);
+  EXPECT_FALSE(CheckPause());
+}
+
+TEST(KeyBindingsNames, AStandInThatTakesAKeyOfPlayIsKnown) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  struct Case {
+    const char* game;
+    const char* key;
+    bool takes;
+  };
+  for (const Case& c : {Case{"pause", "Space", true}, Case{"end", "Return", true}, Case{"up", "X", true},
+                        Case{"left", "Right", true}, Case{"down", "e", true}, Case{"left", "A", false},
+                        Case{"left", "Left", false}, Case{"pause", "P", false}, Case{"end", "Q", false},
+                        Case{"jump", "Space", false}, Case{"left", "Nonsense Key", false}})
+    EXPECT_EQ(KeyBindings::TakesAKeyOfPlay(c.game, c.key), c.takes) << c.game << " = " << c.key;
+  SDL_Quit();
+}
+
 TEST(KeyBindingsNames, UnknownNamesAndGameKeysAreRefused) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();

@@ -24,10 +24,25 @@ namespace {
 
 constexpr double DefaultSeconds = 30;
 
+constexpr const char* UsageLines =
+    "usage: glimdra-levels export FILE\n"
+    "       glimdra-levels check FILE [--max-seconds S] [--routes DIR]\n";
+
 int Usage() {
-  std::cerr << "usage: glimdra-levels export FILE\n"
-               "       glimdra-levels check FILE [--max-seconds S] [--routes DIR]\n";
+  std::cerr << UsageLines;
   return 3;
+}
+
+int Help() {
+  std::cout << UsageLines
+            << "export writes the nine built-in levels as a pack, a start for one's own.\n"
+               "check proves each level of the pack winnable (one line per level) or says why not;\n"
+               "--max-seconds caps each level's search (default 30), --routes DIR writes each\n"
+               "route found as a replay script. Run it in the game's folder.\n"
+               "Exit status: 0 every level has a route (export: written), 1 some level has none\n"
+               "or was not decided, 2 the pack does not load or a file cannot be written,\n"
+               "3 bad arguments.\n";
+  return 0;
 }
 
 std::string TwoDigits(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -73,6 +88,8 @@ int Check(const std::string& path, double seconds, const std::string& routes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--help") return Help();
   if (argc < 3) return Usage();
   const std::string command = argv[1];
   const std::string path = argv[2];

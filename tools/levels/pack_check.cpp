@@ -13,7 +13,9 @@
 #include "game/game.h"
 #include "game/maze_rules.h"
 #include "game_snapshot.h"
+#include "gamedata/level_pack.h"
 #include "gamedata/levels.h"
+#include "plain_faults.h"
 #include "replay_engine.h"
 #include "route_script.h"
 #include "route_search.h"
@@ -69,6 +71,20 @@ bool ReplayWins(replay::ReplayEngine& engine, const routes::GameSnapshot& start,
   return false;
 }
 
+// 21736 as "21,736": the figures of a verdict are read, not parsed.
+std::string Grouped(int64_t n) {
+  std::string digits = std::to_string(n);
+  for (size_t at = digits.size(); at > 3 && digits[at - 4] != '-'; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
+LevelText TextOfLevel(int32_t level) {
+  const size_t index = static_cast<size_t>(level - 1);
+  if (!LevelSet.Pack.empty()) return index < LevelSet.Pack.size() ? LevelSet.Pack[index] : LevelText{};
+  const std::vector<LevelText> builtIn = BuiltInLevels();
+  return index < builtIn.size() ? builtIn[index] : LevelText{};
+}
+
 }  // namespace
 
 LevelVerdict CheckLevel(int32_t level, double maxSeconds) {
@@ -78,6 +94,13 @@ LevelVerdict CheckLevel(int32_t level, double maxSeconds) {
 
   LevelVerdict verdict;
   verdict.level = level;
+  const LevelText text = TextOfLevel(level);
+  verdict.covered = PlainFault(text);
+  if (!verdict.covered.empty()) {
+    verdict.name = text.Name;
+    verdict.verdict = Verdict::NoRoute;
+    return verdict;
+  }
   NullBuffer nothing;
   std::ostream quiet(&nothing);
   replay::ReplayEngine engine(quiet);
@@ -140,22 +163,23 @@ LevelVerdict CheckLevel(int32_t level, double maxSeconds) {
   if (accept(found)) return verdict;
   verdict.ticks = found.ticksSearched;
   verdict.positions = found.positions;
-  const std::string seed = portals ? " (portals: with seed 1)" : "";
+  const std::string seed = portals ? "; portals with seed 1" : "";
   if (found.tooWide) {
     verdict.verdict = Verdict::NotDecided;
-    verdict.covered = "more than " + std::to_string(WidestExactTick) + " positions in one tick after " +
-                      std::to_string(found.ticksSearched) + " ticks of play" + seed;
+    verdict.covered = "more than " + Grouped(static_cast<int64_t>(WidestExactTick)) +
+                      " positions in one tick after " + Grouped(found.ticksSearched) + " ticks of play" +
+                      seed;
   } else if (found.outOfTime || found.ticksSearched >= allPlay) {
     verdict.verdict = Verdict::NotDecided;
     char budget[32];
     std::snprintf(budget, sizeof(budget), "%g", maxSeconds);
     verdict.covered = std::string("budget of ") + budget + " s ran out after " +
-                      std::to_string(found.ticksSearched) + " ticks of play, " +
-                      std::to_string(found.positions) + " positions" + seed;
+                      Grouped(found.ticksSearched) + " ticks of play, " + Grouped(found.positions) +
+                      " positions" + seed;
   } else {
     verdict.verdict = Verdict::NoRoute;
-    verdict.covered = "every line of play ends in a fall within " + std::to_string(found.ticksSearched) +
-                      " ticks, " + std::to_string(found.positions) + " positions searched" + seed;
+    verdict.covered = "no route: every way ends in a fall (" + Grouped(found.ticksSearched) + " ticks, " +
+                      Grouped(found.positions) + " positions searched" + seed + ")";
   }
   return verdict;
 }
@@ -166,7 +190,7 @@ std::string VerdictLine(const LevelVerdict& v) {
     case Verdict::Route:
       line += "route, " + std::to_string(v.ticks) + " ticks, score " + std::to_string(v.score);
       break;
-    case Verdict::NoRoute: line += "no route (" + v.covered + ")"; break;
+    case Verdict::NoRoute: line += v.covered; break;
     case Verdict::NotDecided: line += "not decided (" + v.covered + ")"; break;
   }
   return line;

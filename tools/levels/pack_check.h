@@ -16,7 +16,9 @@ struct LevelVerdict {
   int32_t ticks = 0;  // route: ticks after the slide; otherwise ticks searched
   int64_t score = 0;  // route: points from 0 with five lives
   int64_t positions = 0;
-  std::string covered;              // what the search covered, for the report line
+  // No route: why, in a sentence ("no exit"); not decided: what the search
+  // covered. Both for the report line.
+  std::string covered;
   std::vector<std::string> script;  // route: the replay script
 };
 

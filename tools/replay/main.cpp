@@ -16,6 +16,14 @@
 int main(int argc, char** argv) {
   glimdra::UseBinaryStandardOutput();
   std::ios::sync_with_stdio(false);
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::cout
+        << "usage: glimdra-replay [--levels FILE] [SCRIPT] | glimdra-replay [--levels FILE] --verify RUN\n"
+           "Plays the game headless from SCRIPT (standard input when none or '-') and prints\n"
+           "what happens as JSON lines; --levels plays that level pack instead of the built-in\n"
+           "levels; --verify checks a recorded run against its summary.\n";
+    return 0;
+  }
   int first = 1;
   if (argc >= 3 && std::string(argv[1]) == "--levels") {
     std::string report;

@@ -37,11 +37,22 @@ void PrintCells(const char* title, const std::array<bool, 100>& cells) {
   std::cerr << "\n";
 }
 
+constexpr const char* UsageLine =
+    "usage: glimdra-routefinder LEVEL [SEED] [--random] [--freeze-clock] [--loose] [--play-only] "
+    "[--progress] [--max-ticks N] [--max-width N]\n";
+
 int Usage() {
-  std::cerr << "usage: glimdra-routefinder LEVEL [SEED] [--random] [--freeze-clock] [--loose] [--play-only] "
-               "[--progress] "
-               "[--max-ticks N] [--max-width N]\n";
+  std::cerr << UsageLine;
   return 1;
+}
+
+int Help() {
+  std::cout << UsageLine
+            << "Searches level LEVEL (1-9), played as a practice game with random seed SEED (default 1),\n"
+               "for the shortest win. Prints the route as replay script lines; what the search found\n"
+               "goes to standard error. Run it in a folder holding DATA/, like the game.\n"
+               "Exit status: 0 a route was found, 3 the search proves there is none, 1 bad arguments.\n";
+  return 0;
 }
 
 // `text` as a whole number from `low` to `high`, or false after saying what
@@ -63,6 +74,7 @@ int main(int argc, char** argv) {
   int positional = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--help") return Help();
     if (arg == "--freeze-clock") {
       options.freezeClock = true;
     } else if (arg == "--loose") {
