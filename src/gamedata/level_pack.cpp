@@ -341,6 +341,9 @@ PackReadResult ReadLevelPack(const std::string& input) {
       previousEnd = quoted[(n + 1) * LinesPerLevel - 1].End;
     }
     result.Frame.Footer = text.substr(previousEnd);
+    const std::string_view firstLine = text.substr(quoted[0].Start, quoted[0].End - quoted[0].Start);
+    if (firstLine.size() >= 2 && firstLine.substr(firstLine.size() - 2) == "\r\n")
+      result.Frame.LineEnd = "\r\n";
   }
   return result;
 }
@@ -349,13 +352,16 @@ std::string WriteLevelPack(const std::vector<LevelText>& levels, const PackFrame
   std::string text = frame ? frame->Header : GenericHeader(levels.size());
   // Each line appended in place: a pack of many levels would otherwise make
   // two passing strings of every line.
-  auto quote = [&text](const std::string& line) { text.append(1, '"').append(line).append("\"\n"); };
+  const std::string_view end = frame ? std::string_view(frame->LineEnd) : "\n";
+  auto quote = [&text, end](const std::string& line) {
+    text.append(1, '"').append(line).append(1, '"').append(end);
+  };
   for (size_t n = 0; n < levels.size(); ++n) {
     const LevelText& level = levels[n];
     if (level.Before)
       text += *level.Before;
     else
-      text.append("\n# Level ").append(std::to_string(n + 1)).append(1, '\n');
+      text.append(end).append("# Level ").append(std::to_string(n + 1)).append(end);
     quote(level.Name);
     quote(level.Params);
     for (const std::string& row : level.Rows) quote(row);

@@ -36,6 +36,7 @@ struct LevelText {
 struct PackFrame {
   std::string Header;
   std::string Footer;
+  std::string LineEnd = "\n";  // of the levels' lines: "\r\n" in a pack saved so
 };
 
 struct PackMessage {

@@ -44,6 +44,28 @@ TEST_F(PackCommentsTest, APackSavedUnchangedIsTheSameBytesAndKeepsItsMode) {
             fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// As a Windows editor saves it: CR LF line ends, a byte order mark.
+TEST_F(PackCommentsTest, APackWithCrLfLineEndsAndAByteOrderMarkIsSavedAsItWas) {
+  std::string windows = "\xEF\xBB\xBF";
+  for (const char ch : original_) windows += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  std::ofstream("windows.pack", std::ios::binary) << windows;
+  EditorModel model;
+  ASSERT_TRUE(OpenPack(model, "windows.pack")) << model.Status;
+  AddLevel(model);
+  ASSERT_TRUE(Undo(model));
+  ASSERT_TRUE(SavePack(model)) << model.Status;
+  EXPECT_EQ(Contents("windows.pack"), windows);
+  // A level added there gets the file's line ends too.
+  AddLevel(model);
+  ASSERT_TRUE(SavePack(model)) << model.Status;
+  const std::string added = Contents("windows.pack");
+  EXPECT_NE(added.find("\r\n# Level 2\r\n\"New level\"\r\n\"0 30\"\r\n"), std::string::npos);
+  size_t bareLineEnds = 0;
+  for (size_t i = 0; i < added.size(); ++i)
+    bareLineEnds += added[i] == '\n' && (i == 0 || added[i - 1] != '\r');
+  EXPECT_EQ(bareLineEnds, 0u);
+}
+
 TEST_F(PackCommentsTest, ALevelsCommentsMoveWithItAndTheHeaderStaysOnTop) {
   ASSERT_GE(model_.Levels.size(), 2u);
   const std::string first = model_.Levels[0].Name, second = model_.Levels[1].Name;
