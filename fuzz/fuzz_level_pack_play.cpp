@@ -1,5 +1,6 @@
 // The level pack reader and what follows a pack it accepts: whatever it takes must
-// write back to a text that reads as the same levels, and every accepted
+// write back to a text that reads as the same levels (with its comments or
+// without), and every accepted
 // level must load with its start cell inside the maze.
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (result.Levels.empty() || result.Levels.size() > 99) std::abort();
   const glimdra::PackReadResult again = glimdra::ReadLevelPack(glimdra::WriteLevelPack(result.Levels));
   if (!again.Ok() || !(again.Levels == result.Levels)) std::abort();
+  // Written back with the author's own text around the levels, as the editor
+  // saves it, the pack still reads as the same levels.
+  const glimdra::PackReadResult kept =
+      glimdra::ReadLevelPack(glimdra::WriteLevelPack(result.Levels, &result.Frame));
+  if (!kept.Ok() || !(kept.Levels == result.Levels)) std::abort();
   glimdra::UseLevelPack(result.Levels, "DATA\\pack-fuzz.cfg");
   for (int32_t level = 1; level <= glimdra::PlayableLevelCount(); ++level) {
     glimdra::Levels.LevelNo = level;

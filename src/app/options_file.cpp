@@ -81,7 +81,7 @@ PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>&
   PlayerOptions options;
   KnownSection section = KnownSection::Unknown;
   int32_t number = 0;
-  for (size_t pos = 0; pos < text.size();) {
+  for (size_t pos = ByteOrderMarkSize(text); pos < text.size();) {
     ++number;
     const ParsedLine line = ParseLine(NextLine(text, pos));
     auto damaged = [&](std::string_view why, std::string_view value = {}, std::string_view after = {}) {
@@ -128,9 +128,16 @@ PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>&
 
 std::string SetOptionInText(const std::string& text, const std::string& section, const std::string& key,
                             const std::string& value) {
-  std::vector<std::string_view> lines = SplitLines(text);
+  // A byte order mark stays where it is, before the first line.
+  const std::string_view mark = std::string_view(text).substr(0, ByteOrderMarkSize(text));
+  std::vector<std::string_view> lines = SplitLines(std::string_view(text).substr(mark.size()));
+  // Lines of a file written with CR LF keep the CR: the one replaced its own,
+  // the ones added that of the file's first line.
+  const auto endsInCr = [](std::string_view line) { return !line.empty() && line.back() == '\r'; };
+  const std::string_view cr = !lines.empty() && endsInCr(lines.front()) ? "\r" : "";
   const std::string newLine = key + " = " + value;
-  const std::string header = "[" + section + "]";
+  const std::string newLineCr = newLine + '\r';
+  const std::string header = "[" + section + "]" + std::string(cr);
   std::string_view current;
   bool found = false;
   size_t keyLine = lines.size();  // the key's last line in the section
@@ -143,16 +150,17 @@ std::string SetOptionInText(const std::string& text, const std::string& section,
     if (line.Kind == ParsedLine::Section || line.Kind == ParsedLine::Setting) sectionEnd = i + 1;
     if (line.Kind == ParsedLine::Setting && SameWordIgnoringCase(line.Name, key)) keyLine = i;
   }
+  const std::string_view added = cr.empty() ? newLine : newLineCr;
   if (keyLine < lines.size()) {
-    lines[keyLine] = newLine;
+    lines[keyLine] = endsInCr(lines[keyLine]) ? newLineCr : newLine;
   } else if (found) {
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd), newLine);
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd), added);
   } else {
-    if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+    if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back(cr);
     lines.push_back(header);
-    lines.push_back(newLine);
+    lines.push_back(added);
   }
-  std::string out;
+  std::string out(mark);
   out.reserve(text.size() + header.size() + newLine.size() + 4);
   for (const std::string_view line : lines) out.append(line).push_back('\n');
   return out;

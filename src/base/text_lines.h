@@ -7,6 +7,12 @@
 
 namespace glimdra {
 
+// The length of the UTF-8 byte order mark some editors put at the start of a
+// text (3), or 0 when there is none: it is no part of the first line.
+inline size_t ByteOrderMarkSize(std::string_view text) {
+  return text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+}
+
 // The line that starts at `pos` as it stands, a "\r" before its "\n" kept
 // (for rewriting a file with the writer's own line ends); moves `pos` past
 // it. Call while pos < text.size().

@@ -6,7 +6,6 @@
 
 #include "gamedata/level_pack_file.h"
 #include "gamedata/levels.h"
-#include "platform/files.h"
 
 namespace glimdra::editor {
 
@@ -47,29 +46,31 @@ LevelText EmptyLevel() {
 bool OpenPack(EditorModel& model, const std::string& path) {
   model = EditorModel{};
   model.Path = path;
-  if (!PathExists(path)) {
+  PackReadResult result;
+  std::string error;
+  bool missing = false;
+  if (!ReadLevelPackFile(path, result, error, &missing)) {
+    if (!missing) {
+      model.Status = error;
+      return false;
+    }
     model.Levels = {EmptyLevel()};
     model.Status = "New pack " + path;
     return true;
-  }
-  PackReadResult result;
-  std::string error;
-  if (!ReadLevelPackFile(path, result, error)) {
-    model.Status = error;
-    return false;
   }
   if (!result.Ok()) {
     model.Status = result.Report(path);
     return false;
   }
   model.Levels = std::move(result.Levels);
+  model.Frame = std::move(result.Frame);
   model.Status = "Opened " + path;
   return true;
 }
 
 bool SavePack(EditorModel& model) {
   std::string error;
-  if (!SaveLevelPackFile(model.Path, model.Levels, error)) {
+  if (!SaveLevelPackFile(model.Path, model.Levels, error, model.Frame ? &*model.Frame : nullptr)) {
     model.Status = error;
     return false;
   }

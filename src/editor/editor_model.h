@@ -3,6 +3,7 @@
 // clicks into these commands.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ inline const LevelLetter& BrushLetter(int32_t brush) {
 struct EditorModel {
   std::string Path;
   std::vector<LevelText> Levels;
+  // The author's header and footer as read; none for a new pack, which is
+  // saved with a header that explains the letters.
+  std::optional<PackFrame> Frame;
   int32_t Current = 0;  // index into Levels
   int32_t CursorCol = 1;
   int32_t CursorRow = 1;
@@ -40,9 +44,10 @@ struct EditorModel {
 // A level with nothing but a floor tile under the start cell in the corner.
 LevelText EmptyLevel();
 
-// Opens `path`: its levels when it loads, one empty level when the file does
-// not exist. False (with Status set to the messages) when it exists but does
-// not load: the editor does not overwrite a file it could not read.
+// Opens `path`: its levels when it loads, one empty level when nothing is
+// there. False (with Status set to the messages) when it cannot be read (a
+// folder, a link loop, no permission) or does not load: the editor does not
+// overwrite a file it could not read.
 bool OpenPack(EditorModel& model, const std::string& path);
 bool SavePack(EditorModel& model);
 

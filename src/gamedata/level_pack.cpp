@@ -76,26 +76,39 @@ class Where {
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-// The messages of a read, up to its room; past it errors are still counted
+// The messages of a read, up to its room; past it they are still counted
 // but no text is made: a pack full of stray letters would make thousands.
+// Errors and warnings each have the whole room, so that no number of
+// warnings can hide the error that refuses the pack.
 class MessageList {
  public:
   explicit MessageList(size_t room) : room_(room) {}
 
   template <typename MakeText>
   void Add(int32_t line, bool error, MakeText makeText) {
-    if (error) ++errors_;
-    if (messages_.size() >= room_) return;
-    if (messages_.empty()) messages_.reserve(std::min<size_t>(room_, 32));
-    messages_.push_back({line, error, makeText()});
+    std::vector<PackMessage>& kept = error ? errors_ : warnings_;
+    ++(error ? errorCount_ : warningCount_);
+    if (kept.size() >= room_) return;
+    if (kept.empty()) kept.reserve(std::min<size_t>(room_, 32));
+    kept.push_back({line, error, makeText()});
   }
-  int32_t Errors() const { return errors_; }
-  std::vector<PackMessage> Take() { return std::move(messages_); }
+  int32_t Errors() const { return errorCount_; }
+  int32_t Warnings() const { return warningCount_; }
+  // The errors first, then as many warnings as there is room for.
+  std::vector<PackMessage> Take() {
+    std::vector<PackMessage> messages = std::move(errors_);
+    const size_t more = std::min(warnings_.size(), room_ - std::min(room_, messages.size()));
+    messages.insert(messages.end(), std::make_move_iterator(warnings_.begin()),
+                    std::make_move_iterator(warnings_.begin() + static_cast<std::ptrdiff_t>(more)));
+    return messages;
+  }
 
  private:
   size_t room_;
-  int32_t errors_ = 0;
-  std::vector<PackMessage> messages_;
+  int32_t errorCount_ = 0;
+  int32_t warningCount_ = 0;
+  std::vector<PackMessage> errors_;
+  std::vector<PackMessage> warnings_;
 };
 
 // A level's twelve texts as views: into the pack's text while it is read,
@@ -174,6 +187,8 @@ void CheckLevel(const LevelView& level, int32_t levelNo, const std::array<int32_
 
 struct QuotedLine {
   int32_t Line = 0;
+  size_t Start = 0;  // where the line begins in the pack's text
+  size_t End = 0;    // just past its line end
   std::string_view Text;
   bool Usable = true;  // false when the line itself was already reported
 };
@@ -183,6 +198,33 @@ LevelView ViewOf(const QuotedLine* group) {
   LevelView view{group[0].Text, group[1].Text, {}};
   for (size_t r = 0; r < view.Rows.size(); ++r) view.Rows[r] = group[2 + r].Text;
   return view;
+}
+
+// Where the header ends in the text before the first level: at the last blank
+// line, which sets the pack's own comments apart from those of its first
+// level. Without a blank line every comment there is the header's.
+size_t SplitHeader(std::string_view before) {
+  size_t split = before.size();
+  bool blankBefore = false;  // the line before this one was blank
+  size_t pos = 0;
+  while (pos < before.size()) {
+    const size_t start = pos;
+    const bool blank = Trim(NextLine(before, pos)).empty();
+    if (blank && !blankBefore) split = start;
+    blankBefore = blank;
+  }
+  return split;
+}
+
+// The header of a new pack: what its lines mean, for whoever opens it in a
+// text editor.
+std::string GenericHeader(size_t levelCount) {
+  return "# Glimdra II level pack, " + std::to_string(levelCount) + (levelCount == 1 ? " level" : " levels") +
+         ".\n"
+         "# Each level: its name, \"STYLE LIMIT\" (floor style 0-9, seconds 01-99), then ten rows of\n"
+         "# two letters a cell: floor (space hole, R floor, J jump, L lift, F rotor, S switch,\n"
+         "# O portal, H crumbling, I invisible, G gap, B bridge, E exit), then item (space none,\n"
+         "# h heart, k key, c clock, p friend, 1 and 2 treasures, b the start cell).\n";
 }
 
 }  // namespace
@@ -202,6 +244,13 @@ std::string PackReadResult::Report(const std::string& fileName) const {
     report += m.Text;
     report += '\n';
   }
+  const int64_t more = int64_t{Errors} + Warnings - static_cast<int64_t>(Messages.size());
+  if (more > 0) {
+    report += fileName;
+    report += ": ... and ";
+    report += Decimal(more);
+    report += " more\n";
+  }
   return report;
 }
 
@@ -220,15 +269,18 @@ PackReadResult ReadLevelPack(const std::string& input) {
   std::vector<QuotedLine> quoted;
   // Room for every line at once, instead of copying the list as it grows.
   quoted.reserve(CountLineEnds(text) + 1);
-  size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a byte-order mark some editors add
+  size_t pos = ByteOrderMarkSize(text);
   int32_t lineNo = 0;
   while (pos < text.size()) {
+    const size_t start = pos;
     const std::string_view line = NextLine(text, pos);
     ++lineNo;
     const std::string_view trimmed = Trim(line);
     if (trimmed.empty() || trimmed[0] == '#') continue;
     QuotedLine q;
     q.Line = lineNo;
+    q.Start = start;
+    q.End = std::min(pos, text.size());
     if (trimmed.size() < 2 || trimmed.front() != '"' || trimmed.back() != '"') {
       messages.Add(lineNo, true, [] { return std::string("expected a text between double quotes"); });
       q.Usable = false;
@@ -272,39 +324,49 @@ PackReadResult ReadLevelPack(const std::string& input) {
   }
   PackReadResult result;
   result.Errors = messages.Errors();
+  result.Warnings = messages.Warnings();
   result.Messages = messages.Take();
   if (result.Errors == 0) {
     result.Levels.resize(kept);
+    size_t previousEnd = SplitHeader(text.substr(0, quoted[0].Start));
+    result.Frame.Header = text.substr(0, previousEnd);
     for (size_t n = 0; n < kept; ++n) {
       const LevelView view = ViewOf(&quoted[n * LinesPerLevel]);
       LevelText& level = result.Levels[n];
       level.Name = view.Name;
       level.Params = view.Params;
       std::copy(view.Rows.begin(), view.Rows.end(), level.Rows.begin());
+      const size_t start = quoted[n * LinesPerLevel].Start;
+      level.Before = text.substr(previousEnd, start - previousEnd);
+      previousEnd = quoted[(n + 1) * LinesPerLevel - 1].End;
     }
+    result.Frame.Footer = text.substr(previousEnd);
+    const std::string_view firstLine = text.substr(quoted[0].Start, quoted[0].End - quoted[0].Start);
+    if (firstLine.size() >= 2 && firstLine.substr(firstLine.size() - 2) == "\r\n")
+      result.Frame.LineEnd = "\r\n";
   }
   return result;
 }
 
-std::string WriteLevelPack(const std::vector<LevelText>& levels) {
-  std::string text =
-      "# Glimdra II level pack, " + std::to_string(levels.size()) +
-      (levels.size() == 1 ? " level" : " levels") +
-      ".\n"
-      "# Each level: its name, \"STYLE LIMIT\" (floor style 0-9, seconds 01-99), then ten rows of\n"
-      "# two letters a cell: floor (space hole, R floor, J jump, L lift, F rotor, S switch,\n"
-      "# O portal, H crumbling, I invisible, G gap, B bridge, E exit), then item (space none,\n"
-      "# h heart, k key, c clock, p friend, 1 and 2 treasures, b the start cell).\n";
+std::string WriteLevelPack(const std::vector<LevelText>& levels, const PackFrame* frame) {
+  std::string text = frame ? frame->Header : GenericHeader(levels.size());
   // Each line appended in place: a pack of many levels would otherwise make
   // two passing strings of every line.
-  auto quote = [&text](const std::string& line) { text.append(1, '"').append(line).append("\"\n"); };
+  const std::string_view end = frame ? std::string_view(frame->LineEnd) : "\n";
+  auto quote = [&text, end](const std::string& line) {
+    text.append(1, '"').append(line).append(1, '"').append(end);
+  };
   for (size_t n = 0; n < levels.size(); ++n) {
     const LevelText& level = levels[n];
-    text.append("\n# Level ").append(std::to_string(n + 1)).append(1, '\n');
+    if (level.Before)
+      text += *level.Before;
+    else
+      text.append(end).append("# Level ").append(std::to_string(n + 1)).append(end);
     quote(level.Name);
     quote(level.Params);
     for (const std::string& row : level.Rows) quote(row);
   }
+  if (frame) text += frame->Footer;
   return text;
 }
 

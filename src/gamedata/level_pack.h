@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,23 @@ struct LevelText {
   std::string Name;
   std::string Params;
   std::array<std::string, 10> Rows;
+  // The author's lines just before the level (its comments and the blank
+  // lines that set it apart), byte for byte, so that they travel with the
+  // level when it is moved. None for a level made in the editor.
+  std::optional<std::string> Before;
 
+  // The maze alone: the comments are no part of what is played.
   bool operator==(const LevelText& other) const {
     return Name == other.Name && Params == other.Params && Rows == other.Rows;
   }
+};
+
+// The author's text around the levels, byte for byte: the header (the
+// comments before the first level's own) and whatever follows the last level.
+struct PackFrame {
+  std::string Header;
+  std::string Footer;
+  std::string LineEnd = "\n";  // of the levels' lines: "\r\n" in a pack saved so
 };
 
 struct PackMessage {
@@ -32,11 +46,15 @@ struct PackMessage {
 };
 
 struct PackReadResult {
-  std::vector<LevelText> Levels;      // empty when there are errors
-  std::vector<PackMessage> Messages;  // the first 200; later ones are counted only
-  int32_t Errors = 0;                 // every error, kept or not
+  std::vector<LevelText> Levels;  // empty when there are errors
+  // The errors, then the warnings, 200 in all; the rest are counted only.
+  std::vector<PackMessage> Messages;
+  int32_t Errors = 0;    // every error, kept or not
+  int32_t Warnings = 0;  // every warning, kept or not
+  PackFrame Frame;       // the author's text around the levels
   bool Ok() const;
-  // "FILE:LINE: what is wrong" (warnings say so), one line each.
+  // "FILE:LINE: what is wrong" (warnings say so), one line each; a report
+  // that is cut ends with "FILE: ... and N more".
   std::string Report(const std::string& fileName) const;
 };
 
@@ -45,7 +63,10 @@ struct PackReadResult {
 PackReadResult ReadLevelPack(const std::string& text);
 
 // The text of a pack, which ReadLevelPack turns back into the same levels.
-std::string WriteLevelPack(const std::vector<LevelText>& levels);
+// With a frame, the pack keeps its author's header, footer and each level's
+// own comments; without one (a new pack) it gets a header that explains the
+// letters. A level without comments of its own gets a "# Level N" line.
+std::string WriteLevelPack(const std::vector<LevelText>& levels, const PackFrame* frame = nullptr);
 
 // The nine built-in levels as texts.
 std::vector<LevelText> BuiltInLevels();

@@ -7,13 +7,22 @@
 
 #include "gamedata/levels.h"
 #include "platform/atomic_file.h"
+#include "platform/files.h"
 
 namespace glimdra {
 
-bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::string& error) {
+bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::string& error, bool* missing) {
+  if (missing) *missing = false;
+  // A folder opens as a file here and then reads as nothing at all.
+  if (IsFolder(path)) {
+    error = path + ": is a folder, not a level pack";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = path + ": cannot be read (" + std::strerror(errno) + ")";
+    const int reason = errno;
+    if (missing) *missing = reason == ENOENT;
+    error = path + ": cannot be read (" + std::strerror(reason) + ")";
     return false;
   }
   std::string text;
@@ -27,7 +36,7 @@ bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::str
     }
   }
   if (in.bad()) {
-    error = path + ": cannot be read";
+    error = path + ": cannot be read (" + std::strerror(errno) + ")";
     return false;
   }
   result = ReadLevelPack(text);
@@ -54,8 +63,9 @@ bool PlayLevelPackFile(const std::string& path, std::string& report) {
   return true;
 }
 
-bool SaveLevelPackFile(const std::string& path, const std::vector<LevelText>& levels, std::string& error) {
-  const std::string text = WriteLevelPack(levels);
+bool SaveLevelPackFile(const std::string& path, const std::vector<LevelText>& levels, std::string& error,
+                       const PackFrame* frame) {
+  const std::string text = WriteLevelPack(levels, frame);
   std::string failure;
   if (!ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()), failure)) {
     error = path + ": cannot be written (" + std::strerror(errno) + ")";

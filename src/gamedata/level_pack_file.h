@@ -13,9 +13,11 @@ namespace glimdra {
 constexpr size_t MaxPackFileSize = 4 * 1024 * 1024;
 
 // Reads and checks the pack in `path`. False when the file cannot be read or
-// is too large (`error` says why); otherwise true with the reader's result,
-// which may still hold errors.
-bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::string& error);
+// is too large (`error` names the file and says why; `missing` tells whether
+// nothing at all is there); otherwise true with the reader's result, which
+// may still hold errors.
+bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::string& error,
+                       bool* missing = nullptr);
 
 // Reads a pack for play: true with its levels when it loads without errors;
 // otherwise false with every message ("FILE:LINE: ...") in `report`.
@@ -28,7 +30,9 @@ bool LoadLevelPackForPlay(const std::string& path, std::vector<LevelText>& level
 bool PlayLevelPackFile(const std::string& path, std::string& report);
 
 // Writes the pack to a temporary file beside `path`, flushes it and renames
-// it over `path`.
-bool SaveLevelPackFile(const std::string& path, const std::vector<LevelText>& levels, std::string& error);
+// it over `path`; with the author's `frame` as it was read (see
+// WriteLevelPack).
+bool SaveLevelPackFile(const std::string& path, const std::vector<LevelText>& levels, std::string& error,
+                       const PackFrame* frame = nullptr);
 
 }  // namespace glimdra

@@ -3,8 +3,11 @@
 #include "gamedata/levels.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "base/text_parse.h"
 #include "gamedata/level_letters.h"
+#include "platform/files.h"
 
 namespace glimdra {
 
@@ -160,7 +163,19 @@ int32_t PlayableLevelCount() {
 }
 
 std::string PackSettingsFileName(const std::string& packPath) {
-  std::string stem = packPath.substr(packPath.find_last_of("/\\") + 1);
+  // Named by the whole path of the file the pack really is, so that packs of
+  // one name in two folders, or two names that read alike below, never share
+  // a table, and a link to a pack plays for the pack's own table.
+  std::string resolved = ResolvedPath(packPath);
+#ifdef _WIN32
+  // One file has many spellings there: the case of its letters is not kept.
+  for (char& ch : resolved)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+#endif
+  char digest[9];
+  std::snprintf(digest, sizeof digest, "%08x",
+                static_cast<unsigned>(Fnv1a64(resolved.data(), resolved.size()) & 0xffffffffu));
+  std::string stem = resolved.substr(resolved.find_last_of("/\\") + 1);
   const size_t dot = stem.find_last_of('.');
   if (dot != std::string::npos && dot > 0) stem.erase(dot);
   // Only letters, digits, '-' and '_' reach the file name, whatever the
@@ -172,7 +187,7 @@ std::string PackSettingsFileName(const std::string& packPath) {
   }
   if (stem.size() > 40) stem.resize(40);
   if (stem.empty()) stem = "pack";
-  return "DATA\\pack-" + stem + ".cfg";
+  return "DATA\\pack-" + stem + "-" + digest + ".cfg";
 }
 
 void LoadLevel() {

@@ -55,9 +55,12 @@ std::string DecodeName(const std::string& stored) {
 }
 
 void SetDefaultWinners() {
+  // A pack's table starts empty: the built-in game's famous names and their
+  // scores are out of reach for a pack of a few small levels.
+  const bool pack = !LevelSet.Pack.empty();
   for (int32_t i = 1; i <= WinnerEntries; ++i) {
-    Settings.WinnersTable[i].Name = DefaultNames[i - 1];
-    Settings.WinnersTable[i].Score = 100000 - 10000 * static_cast<int64_t>(i - 1);
+    Settings.WinnersTable[i].Name = pack ? "" : DefaultNames[i - 1];
+    Settings.WinnersTable[i].Score = pack ? 0 : 100000 - 10000 * static_cast<int64_t>(i - 1);
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "base/problem_report.h"
 #include "base/random.h"
+#include "gamedata/levels.h"
 #include "gamedata/settings.h"
 #include "gamedata/winners_merge.h"
 #include "platform/atomic_file.h"
@@ -145,7 +146,8 @@ void ReadSettings() {
   size_t got = 0;
   const std::string path = ResolveGamePath(ActiveSettingsFileName());
   std::ifstream in(path, std::ios::binary);
-  if (!path.empty() && in) {
+  const bool fileThere = !path.empty() && in;
+  if (fileThere) {
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     got = static_cast<size_t>(in.gcount());
   }
@@ -156,6 +158,15 @@ void ReadSettings() {
   Settings.FileAsLastSeen = bytes;
   Settings.SharedWithAnotherCopy = false;
   LoadSettingsImage(bytes.data(), got);
+  // A pack's table is made by the first game of the pack, not by opening it
+  // (to check it, edit it, or look at its menu). The filler is drawn all the
+  // same, so that the shared generator goes on as after a save.
+  if (!fileThere && !LevelSet.Pack.empty()) {
+    SortWinners();
+    WorkBuffer filler{};
+    FillWithRandomLetters(filler);
+    return;
+  }
   InsertWinner();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "platform/posix_calls.h"
@@ -45,6 +46,13 @@ bool MakeFolders(const std::string& path, int mode, std::string& error) {
     if (!part.empty() && !MakeFolder(part, mode, error)) return false;
     if (slash == std::string::npos) return true;
   }
+}
+
+std::string ResolvedPath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path resolved =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+  return error ? path : resolved.string();
 }
 
 FileRead ReadWholeFile(const std::string& path) {

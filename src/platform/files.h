@@ -22,6 +22,12 @@ bool MakeFolder(const std::string& path, int mode, std::string& error);
 // folders here.
 bool MakeFolders(const std::string& path, int mode, std::string& error);
 
+// The path as the system finds it: absolute, every link on the way followed,
+// "." and ".." gone, so that two names of one file give one answer. A part
+// that does not exist yet is kept as written; `path` itself when even that
+// fails.
+std::string ResolvedPath(const std::string& path);
+
 struct FileRead {
   bool Ok = false;
   bool Missing = false;  // nothing is at the path: not an error for an optional file

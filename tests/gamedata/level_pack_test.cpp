@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/maze_rules.h"
@@ -135,8 +138,10 @@ TEST_F(LevelPackTest, LevelCountOutsideOneToNinetyNineIsRefused) {
 }
 
 // Found by fuzzing: the report keeps only the first 200 messages, and an
-// error after them once went unseen, so a short row reached the game.
-TEST_F(LevelPackTest, AnErrorPastTheReportsEndStillRefusesThePack) {
+// error after them once went unseen, so a short row reached the game. Then
+// the pack was refused with only its warnings shown: the error comes first,
+// and the cut report says how much it leaves out.
+TEST_F(LevelPackTest, AnErrorPastTheReportsEndStillRefusesThePackAndIsShownFirst) {
   std::vector<std::string> noisy = GoodLevel();
   for (size_t row = 3; row < noisy.size(); ++row) noisy[row] = "\"" + std::string(20, '?') + "\"";
   std::string text;
@@ -148,7 +153,17 @@ TEST_F(LevelPackTest, AnErrorPastTheReportsEndStillRefusesThePack) {
   EXPECT_FALSE(result.Ok());
   EXPECT_TRUE(result.Levels.empty());
   EXPECT_EQ(result.Errors, 1);
+  EXPECT_EQ(result.Warnings, 360);
   EXPECT_EQ(result.Messages.size(), 200u);
+  const std::string report = result.Report("p");
+  EXPECT_EQ(report.substr(0, report.find('\n') + 1),
+            "p:30: level 3 row 4: 2 characters, a row has 20 (two for each of the ten cells)\n");
+  EXPECT_EQ(report.substr(report.rfind('\n', report.size() - 2) + 1), "p: ... and 161 more\n");
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 201);
+  // A pack of warnings alone loads, and says how many it did not show.
+  const PackReadResult warned = ReadLevelPack(Join(noisy) + Join(noisy));
+  EXPECT_TRUE(warned.Ok());
+  EXPECT_EQ(warned.Report("p").substr(warned.Report("p").rfind("p: ")), "p: ... and 160 more\n");
 }
 
 TEST_F(LevelPackTest, WrittenBuiltInLevelsReadBackAsTheBuiltInTable) {
@@ -201,12 +216,43 @@ TEST_F(LevelPackTest, APackReplacesTheLevelsAndTheSettingsFile) {
   EXPECT_EQ(ActiveSettingsFileName(), "DATA\\one.cfg");
 }
 
+// The readable part of the name stays in the data folder whatever the pack's
+// name holds; the digest of the file's whole path keeps packs apart.
 TEST_F(LevelPackTest, ThePackSettingsFileIsNamedAfterThePackAndStaysInTheDataFolder) {
-  EXPECT_EQ(PackSettingsFileName("packs/My Mazes.pack"), "DATA\\pack-My_Mazes.cfg");
-  EXPECT_EQ(PackSettingsFileName("../../etc/passwd"), "DATA\\pack-passwd.cfg");
-  EXPECT_EQ(PackSettingsFileName("dir\\..\\x.y.txt"), "DATA\\pack-x_y.cfg");
-  EXPECT_EQ(PackSettingsFileName(".hidden"), "DATA\\pack-_hidden.cfg");
-  EXPECT_EQ(PackSettingsFileName("folder/"), "DATA\\pack-pack.cfg");
+  const std::pair<const char*, const char*> stems[] = {
+      {"packs/My Mazes.pack", "DATA\\pack-My_Mazes-"},
+      {"../../etc/passwd", "DATA\\pack-passwd-"},
+      {"dir\\..\\x.y.txt", "DATA\\pack-x_y-"},
+      {".hidden", "DATA\\pack-_hidden-"},
+      {"folder/", "DATA\\pack-pack-"},
+  };
+  for (const auto& [path, stem] : stems) {
+    const std::string name = PackSettingsFileName(path);
+    SCOPED_TRACE(path);
+    ASSERT_EQ(name.rfind(stem, 0), 0u) << name;
+    const std::string digest = name.substr(std::string(stem).size());
+    ASSERT_EQ(digest.size(), 12u) << name;
+    EXPECT_EQ(digest.find_first_not_of("0123456789abcdef"), 8u) << name;
+    EXPECT_EQ(digest.substr(8), ".cfg");
+  }
+}
+
+TEST_F(LevelPackTest, EachPackFileHasATableOfItsOwnWhateverItIsCalled) {
+  testing::TempFolder folder;
+  namespace fs = std::filesystem;
+  fs::create_directories("a");
+  fs::create_directories("b");
+  for (const char* path : {"my pack.pack", "my_pack.pack", "a/pack.pack", "b/pack.pack"})
+    std::ofstream(path) << Join(GoodLevel());
+  fs::create_symlink("../a/pack.pack", "b/link.pack");
+  // Names that read alike, or one name in two folders: two tables.
+  EXPECT_NE(PackSettingsFileName("my pack.pack"), PackSettingsFileName("my_pack.pack"));
+  EXPECT_NE(PackSettingsFileName("a/pack.pack"), PackSettingsFileName("b/pack.pack"));
+  // One file by any way to it: one table.
+  const std::string table = PackSettingsFileName("a/pack.pack");
+  EXPECT_EQ(PackSettingsFileName("b/../a/./pack.pack"), table);
+  EXPECT_EQ(PackSettingsFileName(fs::absolute("a/pack.pack").string()), table);
+  EXPECT_EQ(PackSettingsFileName("b/link.pack"), table);
 }
 
 TEST_F(LevelPackTest, SavedFilesReadBackAndUnreadableOnesSaySo) {

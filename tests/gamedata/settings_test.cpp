@@ -16,6 +16,8 @@
 
 #include "base/problem_report.h"
 #include "base/random.h"
+#include "gamedata/level_pack.h"
+#include "gamedata/levels.h"
 #include "platform/machine_facts.h"
 #include "sound/sound.h"
 #include "support/test_support.h"
@@ -102,6 +104,33 @@ TEST_F(SettingsFileTest, FirstStartWithoutFileUsesDefaultsAndWritesThem) {
   EXPECT_EQ(Settings.LastWinnerName, "");
   EXPECT_EQ(fs::file_size(FilePath()), 636u);
   EXPECT_TRUE(problems_.empty()) << problems_.front();
+}
+
+// A pack's table is its own and starts with nobody in it; opening the pack
+// makes no file, its first winner does.
+TEST_F(SettingsFileTest, APacksTableStartsEmptyAndIsMadeByItsFirstWinner) {
+  UseLevelPack(BuiltInLevels(), "DATA\\pack-mine-0123abcd.cfg");
+  const fs::path packFile = fs::path("DATA") / "pack-mine-0123abcd.cfg";
+  ReadSettings();
+  for (int32_t i = 1; i <= WinnerEntries; ++i) {
+    EXPECT_EQ(Settings.WinnersTable[i].Name, "") << "entry " << i;
+    EXPECT_EQ(Settings.WinnersTable[i].Score, 0) << "entry " << i;
+  }
+  EXPECT_FALSE(fs::exists(packFile));
+  EXPECT_FALSE(fs::exists(FilePath()));
+  Settings.WinnersTable[WinnerEntries] = {"Ann", 1200};
+  EXPECT_EQ(InsertWinner(), 1);
+  EXPECT_EQ(fs::file_size(packFile), 636u);
+  EXPECT_FALSE(fs::exists(FilePath()));
+  Restart();
+  EXPECT_EQ(Settings.WinnersTable[1].Name, "ann");
+  EXPECT_EQ(Settings.WinnersTable[1].Score, 1200);
+  EXPECT_EQ(Settings.WinnersTable[2].Name, "");
+  EXPECT_EQ(Settings.WinnersTable[2].Score, 0);
+  // The built-in game keeps its famous table.
+  UseLevelPack({}, "");
+  Restart();
+  ExpectDefaults();
 }
 
 TEST_F(SettingsFileTest, SecondStartReadsTableBackWithNamesInLowerCase) {

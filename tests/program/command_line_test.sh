@@ -51,6 +51,24 @@ expect 2 "'$work/nowhere'" --data "$work/nowhere"
 mkdir "$work/empty"
 expect 2 "holds no DATA" --data "$work/empty"
 
+# A pack to edit that cannot be opened is refused before any window, naming
+# the file and why; only a path with nothing there starts a new pack.
+mkdir "$work/folder.pack"
+ln -s loop.pack "$work/loop.pack"
+for pack in "folder.pack:is a folder" "loop.pack:$(printf 'Too many levels of symbolic links')"; do
+  name="${pack%%:*}" reason="${pack#*:}"
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= timeout 20 $runner "$program" --edit "$work/$name" \
+    >"$work/out" 2>"$work/err"
+  status=$?
+  if ((status == 1)) && grep -qF -- "$work/$name: " "$work/err" && grep -qF -- "$reason" "$work/err"; then
+    echo "ok    glimdra --edit $name -> 1 $(head -n 1 "$work/err")"
+  elif [ -n "$runner" ] && [ "$name" = loop.pack ]; then
+    echo "skip  glimdra --edit $name: no symbolic links here"
+  else
+    fail "glimdra --edit $name exits $status: $(cat "$work/err")"
+  fi
+done
+
 # Options that are there but cannot be read are named with the reason before
 # the program goes on (here to find no display). Windows keeps them elsewhere.
 if [ -z "$runner" ]; then

@@ -124,6 +124,50 @@ TEST(OptionsFileTest, AMissingKeyOrSectionIsAdded) {
             "[other]\nscale = 9\n[window]\nscale = 1\n");
 }
 
+// A file saved by an editor that starts it with a byte order mark, or ends its
+// lines with CR LF, keeps those bytes; the mark once hid the first section,
+// which was then added a second time.
+TEST(OptionsFileTest, AByteOrderMarkAndCrLfLineEndsAreKept) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const struct {
+    const char* what;
+    std::string text, section, key, value, expected;
+  } cases[] = {
+      {"mark, key replaced", bom + "[window]\nscale = 3\n", "window", "scale", "2",
+       bom + "[window]\nscale = 2\n"},
+      {"mark, key added", bom + "[window]\nscale = 3\n", "window", "fullscreen", "true",
+       bom + "[window]\nscale = 3\nfullscreen = true\n"},
+      {"mark, section added", bom + "[sound]\nvolume = 5\n", "window", "scale", "2",
+       bom + "[sound]\nvolume = 5\n\n[window]\nscale = 2\n"},
+      {"CR LF, key replaced", "[window]\r\nscale = 3\r\nfullscreen = no\r\n", "window", "scale", "4",
+       "[window]\r\nscale = 4\r\nfullscreen = no\r\n"},
+      {"CR LF, key added", "[window]\r\nscale = 3\r\n", "window", "fullscreen", "true",
+       "[window]\r\nscale = 3\r\nfullscreen = true\r\n"},
+      {"CR LF, section added", "[sound]\r\nvolume = 5\r\n", "window", "scale", "2",
+       "[sound]\r\nvolume = 5\r\n\r\n[window]\r\nscale = 2\r\n"},
+      {"mark and CR LF", bom + "[window]\r\nscale = 3\r\n", "window", "scale", "1",
+       bom + "[window]\r\nscale = 1\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = SetOptionInText(c.text, c.section, c.key, c.value);
+    EXPECT_EQ(text, c.expected);
+    std::vector<std::string> problems;
+    const PlayerOptions before = ReadOptionsText(c.text, problems);
+    const PlayerOptions after = ReadOptionsText(text, problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    // The first section is read, before and after, and the new value with it.
+    EXPECT_TRUE(before.Scale || before.Volume);
+    if (c.key == "scale")
+      EXPECT_EQ(after.Scale, std::stoi(c.value));
+    else
+      EXPECT_EQ(after.FullScreen, true);
+  }
+  std::vector<std::string> problems;
+  EXPECT_EQ(ReadOptionsText(bom + "[window]\nscale = 7\n", problems).Scale, 7);
+  EXPECT_TRUE(problems.empty());
+}
+
 // The text of the options file at `path`, which must be readable.
 std::string OptionsText(const std::string& path) {
   std::string text, error;

@@ -86,11 +86,12 @@ else
 fi
 
 # The saved level played as a whole game: Start, the slide, right to the
-# exit, and the game is over after the pack's only level.
+# exit, and the game is over after the pack's only level; the pack's own Best
+# Players table starts empty, so the score is its best and the name is asked.
 printf '%s\n' "key down 13" "key up 13" tick "key down 13" tick "key up 13" tick tick "key down 39" "tick 12" \
   "key up 39" "tick 3" state |
   "$build/glimdra-replay" --levels "$pack" - >"$work/replay.txt" 2>&1
-if grep -q '"GameState":2,.*"LevelNo":2,"LevelName":"New level"' "$work/replay.txt"; then
+if grep -q '"GameState":5,.*"LevelNo":2,"LevelName":"New level"' "$work/replay.txt"; then
   pass "the saved level plays to the end of the game"
 else
   fail "the saved level plays to the end of the game: $(tail -n 1 "$work/replay.txt")"
