@@ -16,7 +16,7 @@ bool UseEditedPack(const std::string& path) {
     if (!model.Status.empty() && model.Status.back() != '\n') std::fputc('\n', stderr);
     return false;
   }
-  UseLevelPack(model.Levels, PackSettingsFileName(path));
+  UseLevelPack(model.Levels, PackSettingsFileName(path), EarlierPackSettingsFileName(path));
   return true;
 }
 

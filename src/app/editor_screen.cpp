@@ -109,7 +109,7 @@ bool EditorScreen::StartTestPlay() {
       return false;
     }
   }
-  UseLevelPack(session_.Model.Levels, LevelSet.SettingsFile);
+  UseLevelPack(session_.Model.Levels, LevelSet.SettingsFile, LevelSet.EarlierSettingsFile);
   Game.CrackLevel = session_.Model.Current + 1;
   Game.DrawTarget = &GlimdraForm.Screen;
   ClearKeys();

@@ -99,7 +99,7 @@ int32_t BrushAt(int32_t x, int32_t y) {
 void PrepareEditorLevel(const EditorModel& model) {
   // The level goes through the game's own loader into the game's grids, so
   // what the editor shows is what play will load.
-  UseLevelPack(model.Levels, LevelSet.SettingsFile);
+  UseLevelPack(model.Levels, LevelSet.SettingsFile, LevelSet.EarlierSettingsFile);
   Levels.LevelNo = model.Current + 1;
   Levels.Saved = 0;
   LoadLevel();

@@ -59,7 +59,7 @@ bool LoadLevelPackForPlay(const std::string& path, std::vector<LevelText>& level
 bool PlayLevelPackFile(const std::string& path, std::string& report) {
   std::vector<LevelText> levels;
   if (!LoadLevelPackForPlay(path, levels, report)) return false;
-  UseLevelPack(std::move(levels), PackSettingsFileName(path));
+  UseLevelPack(std::move(levels), PackSettingsFileName(path), EarlierPackSettingsFileName(path));
   return true;
 }
 

@@ -153,14 +153,36 @@ int32_t Digit(char ch) { return ch - '0'; }
 
 }  // namespace
 
-void UseLevelPack(std::vector<LevelText> levels, std::string settingsFile) {
+void UseLevelPack(std::vector<LevelText> levels, std::string settingsFile, std::string earlierSettingsFile) {
   LevelSet.Pack = std::move(levels);
-  LevelSet.SettingsFile = LevelSet.Pack.empty() ? std::string() : std::move(settingsFile);
+  const bool pack = !LevelSet.Pack.empty();
+  LevelSet.SettingsFile = pack ? std::move(settingsFile) : std::string();
+  LevelSet.EarlierSettingsFile = pack ? std::move(earlierSettingsFile) : std::string();
 }
 
 int32_t PlayableLevelCount() {
   return LevelSet.Pack.empty() ? LevelCount : static_cast<int32_t>(LevelSet.Pack.size());
 }
+
+namespace {
+
+// The readable part of a pack's table name: the file's name without its
+// extension, with only letters, digits, '-' and '_', whatever the pack's own
+// name holds.
+std::string PackStem(const std::string& path) {
+  std::string stem = path.substr(path.find_last_of("/\\") + 1);
+  const size_t dot = stem.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) stem.erase(dot);
+  for (char& ch : stem) {
+    const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                       ch == '-' || ch == '_';
+    if (!plain) ch = '_';
+  }
+  if (stem.size() > 40) stem.resize(40);
+  return stem.empty() ? "pack" : stem;
+}
+
+}  // namespace
 
 std::string PackSettingsFileName(const std::string& packPath) {
   // Named by the whole path of the file the pack really is, so that packs of
@@ -175,19 +197,11 @@ std::string PackSettingsFileName(const std::string& packPath) {
   char digest[9];
   std::snprintf(digest, sizeof digest, "%08x",
                 static_cast<unsigned>(Fnv1a64(resolved.data(), resolved.size()) & 0xffffffffu));
-  std::string stem = resolved.substr(resolved.find_last_of("/\\") + 1);
-  const size_t dot = stem.find_last_of('.');
-  if (dot != std::string::npos && dot > 0) stem.erase(dot);
-  // Only letters, digits, '-' and '_' reach the file name, whatever the
-  // pack's own name holds.
-  for (char& ch : stem) {
-    const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-                       ch == '-' || ch == '_';
-    if (!plain) ch = '_';
-  }
-  if (stem.size() > 40) stem.resize(40);
-  if (stem.empty()) stem = "pack";
-  return "DATA\\pack-" + stem + "-" + digest + ".cfg";
+  return "DATA\\pack-" + PackStem(resolved) + "-" + digest + ".cfg";
+}
+
+std::string EarlierPackSettingsFileName(const std::string& packPath) {
+  return "DATA\\pack-" + PackStem(packPath) + ".cfg";
 }
 
 void LoadLevel() {

@@ -61,17 +61,23 @@ extern const char* const LevelTable[LevelTableSize];
 struct LevelSetUnit {
   std::vector<LevelText> Pack;  // empty: the built-in table
   std::string SettingsFile;     // where the pack's Best Players are kept
+  // Where packs kept them before each pack had a table of its own (named
+  // after the pack's file alone): read to start the table, never written.
+  std::string EarlierSettingsFile;
 };
 extern LevelSetUnit LevelSet;
 
 // Plays `levels` (checked by the pack reader) and keeps the Best Players in
 // the game file `settingsFile`; an empty list goes back to the built-in nine.
-void UseLevelPack(std::vector<LevelText> levels, std::string settingsFile);
+void UseLevelPack(std::vector<LevelText> levels, std::string settingsFile,
+                  std::string earlierSettingsFile = {});
 int32_t PlayableLevelCount();
 
 // The settings file of a pack read from `packPath`: beside the game's own,
 // named after the pack's file so that each pack has its own table.
 std::string PackSettingsFileName(const std::string& packPath);
+// The name the same pack's table had before: "DATA\pack-STEM.cfg".
+std::string EarlierPackSettingsFileName(const std::string& packPath);
 
 // Loads level Levels.LevelNo (clamped to the levels in play and stored back)
 // into the level variables and both grids, and sets LevelTicks to 0.

@@ -141,27 +141,41 @@ bool LoadSettingsImage(const uint8_t* data, size_t size) {
   return true;
 }
 
-void ReadSettings() {
-  std::vector<uint8_t> bytes(SettingsFileSize);
-  size_t got = 0;
-  const std::string path = ResolveGamePath(ActiveSettingsFileName());
+namespace {
+
+// The first bytes of the file at `path`, up to a whole settings image; false
+// when there is no file to read. Closed before returning: Windows cannot
+// replace a file that is still open.
+bool ReadSettingsImage(const std::string& path, std::vector<uint8_t>& bytes) {
+  bytes.assign(SettingsFileSize, 0);
   std::ifstream in(path, std::ios::binary);
-  const bool fileThere = !path.empty() && in;
-  if (fileThere) {
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    got = static_cast<size_t>(in.gcount());
+  if (path.empty() || !in) {
+    bytes.clear();
+    return false;
   }
-  // Closed before the file is replaced below: Windows cannot replace a file
-  // that is still open.
-  in.close();
-  bytes.resize(got);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return true;
+}
+
+}  // namespace
+
+void ReadSettings() {
+  std::vector<uint8_t> bytes;
+  const bool fileThere = ReadSettingsImage(ResolveGamePath(ActiveSettingsFileName()), bytes);
   Settings.FileAsLastSeen = bytes;
   Settings.SharedWithAnotherCopy = false;
-  LoadSettingsImage(bytes.data(), got);
+  LoadSettingsImage(bytes.data(), bytes.size());
   // A pack's table is made by the first game of the pack, not by opening it
   // (to check it, edit it, or look at its menu). The filler is drawn all the
   // same, so that the shared generator goes on as after a save.
   if (!fileThere && !LevelSet.Pack.empty()) {
+    // A pack played before its table had a name of its own starts from the
+    // table it had then. That file is only read, so nothing of it is lost.
+    std::vector<uint8_t> earlier;
+    if (!LevelSet.EarlierSettingsFile.empty() &&
+        ReadSettingsImage(ResolveGamePath(LevelSet.EarlierSettingsFile), earlier))
+      LoadSettingsImage(earlier.data(), earlier.size());
     SortWinners();
     WorkBuffer filler{};
     FillWithRandomLetters(filler);

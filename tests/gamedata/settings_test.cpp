@@ -3,6 +3,8 @@
 #include "gamedata/settings.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/files.h"
 #ifndef _WIN32
 #include <sys/resource.h>
 #endif
@@ -18,6 +20,7 @@
 #include "base/random.h"
 #include "gamedata/level_pack.h"
 #include "gamedata/levels.h"
+#include "platform/files.h"
 #include "platform/machine_facts.h"
 #include "sound/sound.h"
 #include "support/test_support.h"
@@ -131,6 +134,33 @@ TEST_F(SettingsFileTest, APacksTableStartsEmptyAndIsMadeByItsFirstWinner) {
   UseLevelPack({}, "");
   Restart();
   ExpectDefaults();
+}
+
+// A pack played when its table was named after its file alone keeps that
+// table: it starts the pack's own, and stays as it was.
+TEST_F(SettingsFileTest, APacksEarlierTableStartsItsOwnAndIsLeftAsItWas) {
+  const fs::path earlierFile = fs::path("DATA") / "pack-mine.cfg";
+  const fs::path ownFile = fs::path("DATA") / "pack-mine-0123abcd.cfg";
+  UseLevelPack(BuiltInLevels(), "DATA\\pack-mine.cfg");
+  ReadSettings();
+  Settings.WinnersTable[WinnerEntries] = {"Ann", 1200};
+  EXPECT_EQ(InsertWinner(), 1);
+  ASSERT_TRUE(fs::exists(earlierFile));
+  const std::string earlierBytes = ReadWholeFile(earlierFile.string()).Bytes;
+
+  UseLevelPack(BuiltInLevels(), "DATA\\pack-mine-0123abcd.cfg", "DATA\\pack-mine.cfg");
+  Restart();
+  EXPECT_EQ(Settings.WinnersTable[1].Name, "ann");
+  EXPECT_EQ(Settings.WinnersTable[1].Score, 1200);
+  EXPECT_FALSE(fs::exists(ownFile)) << "reading makes no file";
+  Settings.WinnersTable[WinnerEntries] = {"Bob", 900};
+  EXPECT_EQ(InsertWinner(), 2);
+  EXPECT_EQ(fs::file_size(ownFile), 636u);
+  EXPECT_EQ(ReadWholeFile(earlierFile.string()).Bytes, earlierBytes);
+  Restart();
+  EXPECT_EQ(Settings.WinnersTable[1].Name, "ann");
+  EXPECT_EQ(Settings.WinnersTable[2].Name, "bob");
+  UseLevelPack({}, "");
 }
 
 TEST_F(SettingsFileTest, SecondStartReadsTableBackWithNamesInLowerCase) {
