@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/key_array.h"
+#include "editor/editor_layout.h"
 #include "editor/editor_view.h"
 #include "support/test_support.h"
 
@@ -37,13 +38,13 @@ TEST_F(EditorCommandsTest, EveryCellCentreAsPlayDrawsItIsFoundUnderThePointer) {
   }
   int32_t col = 0, row = 0;
   EXPECT_FALSE(CellAt(600, 380, col, row));
-  EXPECT_EQ(BrushAt(4 + 11 * StripStep + 10, 20), 11);
-  EXPECT_EQ(BrushAt(ItemStripLeft + 2 * ItemStep + 5, ItemStripTop + 10), 14);
+  EXPECT_EQ(BrushAt(BrushSlot(11).X + 10, BrushSlot(11).Y + 20), 11);
+  EXPECT_EQ(BrushAt(BrushSlot(14).X + 5, BrushSlot(14).Y + 10), 14);
   EXPECT_EQ(BrushAt(620, 300), -1);
 }
 
 TEST_F(EditorCommandsTest, KeysAndClicksEditAndLeavingWithUnsavedChangesAsksFirst) {
-  HandleEditorClick(session_, ItemStripLeft + 3 * ItemStep + 5, ItemStripTop + 10);  // the clock
+  HandleEditorClick(session_, BrushSlot(15).X + 5, BrushSlot(15).Y + 10);  // the clock
   EXPECT_EQ(session_.Model.Brush, 15);
   HandleEditorClick(session_, 32 * (2 + 3) - 32, 16 * (3 - 2) + 218);  // cell (2,3)
   EXPECT_EQ(ItemAt(session_.Model, 2, 3), 'c');
