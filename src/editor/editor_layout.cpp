@@ -8,7 +8,7 @@ namespace glimdra::editor {
 
 namespace {
 
-constexpr int32_t TileW = 64, TileH = 46, ItemSide = 36;
+constexpr int32_t TileW = 65, TileH = 46, ItemSide = 36;
 
 // Tiles in steps down the two upper corners, the right one below the
 // window's title strip; items in the gap above the maze's far corner and

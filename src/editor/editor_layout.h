@@ -30,16 +30,16 @@ constexpr int32_t GlyphAdvance = 15;
 constexpr int32_t LineHeight = 16;
 
 // Bottom left, top to bottom.
-constexpr TextField TimeField{4, 294, 8, false};
-constexpr TextField StyleField{4, 312, 10, false};
-constexpr TextField LevelField{4, 330, 12, false};
-constexpr TextField NameFields[] = {{4, 348, 15, false}, {4, 366, 17, false}};
-constexpr TextField FileField{4, 384, 20, false};
+constexpr TextField TimeField{4, 292, 8, false};
+constexpr TextField StyleField{4, 310, 10, false};
+constexpr TextField LevelField{4, 328, 12, false};
+constexpr TextField NameFields[] = {{4, 346, 15, false}, {4, 364, 17, false}};
+constexpr TextField FileField{4, 382, 19, false};
 // Bottom right, top to bottom.
-constexpr TextField HintField{636, 294, 8, true};
-constexpr TextField CellField{636, 312, 10, true};
-constexpr TextField BrushField{636, 330, 12, true};
-constexpr TextField StatusFields[] = {{636, 348, 15, true}, {636, 366, 17, true}, {636, 384, 20, true}};
+constexpr TextField HintField{636, 292, 7, true};
+constexpr TextField CellField{636, 310, 8, true};
+constexpr TextField BrushField{636, 328, 12, true};
+constexpr TextField StatusFields[] = {{636, 346, 15, true}, {636, 364, 17, true}, {636, 382, 19, true}};
 
 // Where a field's text of `length` characters begins.
 int32_t FieldLeft(const TextField& field, size_t length);

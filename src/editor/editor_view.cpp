@@ -85,18 +85,7 @@ void DrawCentred(const Sample& sample, const Box& slot, Surface& target) {
 }
 
 void DrawStrip(const EditorSession& session, Surface& target) {
-  for (int32_t brush = 0; brush < BrushCount; ++brush) {
-    const Box slot = BrushSlot(brush);
-    if (brush == 0) {
-      DrawDiamond(target, slot.X + 32, slot.Y + 16, 1);
-    } else if (brush < FloorBrushes) {
-      DrawFrame(GGraph.brk09, Playfield.TileFrames[static_cast<size_t>(brush)], target, slot.X, slot.Y);
-    } else if (brush == FloorBrushes) {
-      OutlineBlock(target, slot.X + 4, slot.Y + 4, slot.W - 8, slot.H - 8, 1);  // no item
-    } else {
-      DrawCentred(ItemSample(brush - FloorBrushes), slot, target);
-    }
-  }
+  for (int32_t brush = 0; brush < BrushCount; ++brush) DrawBrushSample(brush, target);
   const Box chosen = BrushSlot(session.Model.Brush);
   OutlineBlock(target, chosen.X - 2, chosen.Y - 2, chosen.W + 4, chosen.H + 4, BrushColour);
   OutlineBlock(target, chosen.X - 1, chosen.Y - 1, chosen.W + 2, chosen.H + 2, CursorColour);
@@ -141,7 +130,7 @@ void DrawFacts(const EditorSession& session, Surface& target) {
 
   Write(GGraph.FNT6SYB, HintField, "F1 KEYS", target);
   Write(GGraph.FNT6SWB, CellField,
-        "CELL " + std::to_string(model.CursorCol) + "," + std::to_string(model.CursorRow), target);
+        "AT " + std::to_string(model.CursorCol) + "," + std::to_string(model.CursorRow), target);
   Write(GGraph.FNT6SWB, BrushField, BrushLetter(model.Brush).Name, target);
 
   // One status: the saved state first, then the last message or the
@@ -174,6 +163,19 @@ void DrawBox(Surface& target, const std::string& first, const std::string& secon
 }
 
 }  // namespace
+
+void DrawBrushSample(int32_t brush, Surface& target) {
+  const Box slot = BrushSlot(brush);
+  if (brush == 0) {
+    DrawDiamond(target, slot.X + 32, slot.Y + 16, 1);
+  } else if (brush < FloorBrushes) {
+    DrawFrame(GGraph.brk09, Playfield.TileFrames[static_cast<size_t>(brush)], target, slot.X, slot.Y);
+  } else if (brush == FloorBrushes) {
+    OutlineBlock(target, slot.X + 4, slot.Y + 4, slot.W - 8, slot.H - 8, 1);  // no item
+  } else {
+    DrawCentred(ItemSample(brush - FloorBrushes), slot, target);
+  }
+}
 
 bool CellAt(int32_t x, int32_t y, int32_t& col, int32_t& row) {
   const double sum = (x + 32) / 32.0;    // c + r at a cell's centre

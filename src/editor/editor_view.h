@@ -15,6 +15,9 @@ bool CellAt(int32_t x, int32_t y, int32_t& col, int32_t& row);
 // The strip entry under (x, y), or -1.
 int32_t BrushAt(int32_t x, int32_t y);
 
+// One strip entry's picture in its slot, as the strip shows it.
+void DrawBrushSample(int32_t brush, Surface& target);
+
 // Loads the level being edited into the game's grids and stands the hero on
 // its start cell. Called once whenever the level changes (and after a test
 // play, which leaves the game's own state behind); drawing only draws.
