@@ -9,11 +9,12 @@ namespace glimdra::editor {
 
 namespace {
 
-// Both columns at most 20 characters, so that the page fits the picture.
+// Keys at most 21 characters and actions 19, so that the page fits the
+// picture.
 constexpr std::pair<const char*, const char*> Keys[] = {
     {"ARROWS", "MOVE THE CURSOR"},
     {"SPACE OR CLICK", "PAINT THE BRUSH"},
-    {"TAB, SHIFT TAB", "NEXT, PREVIOUS BRUSH"},
+    {"TAB, SHIFT TAB", "OTHER BRUSH"},
     {"BACKSPACE", "CLEAR THE CELL"},
     {"B", "START HERE"},
     {"N", "NAME THE LEVEL"},
@@ -34,13 +35,14 @@ constexpr std::pair<const char*, const char*> Keys[] = {
 }  // namespace
 
 void DrawKeysHelp(Surface& target) {
-  ClearChecker(target, 4, 4, 632, 392);
+  // A solid page: the maze's colours under the letters make them hard to read.
+  FillBlock(target, 4, 4, 632, 392, 0);
   OutlineBlock(target, 4, 4, 632, 392, 3);
   WriteTextCentred(GGraph.FNT6SCB, 320, 10, "EDITOR KEYS", target);
   int32_t y = 32;
   for (const auto& [key, action] : Keys) {
     WriteText(GGraph.FNT6SYB, 12, y, key, target);
-    WriteText(GGraph.FNT6SWB, 334, y, action, target);
+    WriteText(GGraph.FNT6SWB, 348, y, action, target);
     y += 19;
   }
   WriteTextCentred(GGraph.FNT6SCB, 320, 378, "ANY KEY CLOSES THIS PAGE", target);

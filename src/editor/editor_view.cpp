@@ -23,6 +23,7 @@ namespace {
 
 constexpr uint8_t CursorColour = 14;  // bright yellow
 constexpr uint8_t BrushColour = 15;   // white
+constexpr uint8_t EmptyColour = 3;    // the dialogs' frame: a hole, no item
 
 int32_t CellX(int32_t c, int32_t r) { return 32 * (c + r) - 32; }
 int32_t CellY(int32_t c, int32_t r) { return 16 * (r - c) + 218; }
@@ -167,11 +168,11 @@ void DrawBox(Surface& target, const std::string& first, const std::string& secon
 void DrawBrushSample(int32_t brush, Surface& target) {
   const Box slot = BrushSlot(brush);
   if (brush == 0) {
-    DrawDiamond(target, slot.X + 32, slot.Y + 16, 1);
+    DrawDiamond(target, slot.X + 32, slot.Y + 16, EmptyColour);
   } else if (brush < FloorBrushes) {
     DrawFrame(GGraph.brk09, Playfield.TileFrames[static_cast<size_t>(brush)], target, slot.X, slot.Y);
   } else if (brush == FloorBrushes) {
-    OutlineBlock(target, slot.X + 4, slot.Y + 4, slot.W - 8, slot.H - 8, 1);  // no item
+    OutlineBlock(target, slot.X + 4, slot.Y + 4, slot.W - 8, slot.H - 8, EmptyColour);  // no item
   } else {
     DrawCentred(ItemSample(brush - FloorBrushes), slot, target);
   }
