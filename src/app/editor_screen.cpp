@@ -3,6 +3,7 @@
 // comes back when play ends (finished, lost, or E).
 #include "app/editor_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -24,7 +25,19 @@ EditorScreen::EditorScreen(WindowHost& window, const std::string& path, std::str
 void EditorScreen::Tick() {
   if (!playing_) return;
   FormTimer();
-  if (Game.GameState != gsPlay && Game.GameState != gsLevelSlide) EndTestPlay();
+  // The first sign of an end decides it: a finished level has moved the game
+  // on to the next one (or to the menu after the pack's last), a fall has
+  // cost a life, and anything else that leaves play is the player's E.
+  if (Levels.LevelNo != testLevel_) {
+    EndTestPlay("Won with score " + std::to_string(Game.Score) + ", " + std::to_string(secondsLeft_) +
+                (secondsLeft_ == 1 ? " second left" : " seconds left"));
+  } else if (Game.Lives < StartingLives) {
+    EndTestPlay(secondsLeft_ == 0 ? "Time out" : "Lost a life");
+  } else if (Game.GameState != gsPlay && Game.GameState != gsLevelSlide) {
+    EndTestPlay("Left with E");
+  } else {
+    secondsLeft_ = std::max(0, Levels.TimeLimit - Levels.LevelTicks / 20);
+  }
 }
 
 void EditorScreen::Present() {
@@ -50,7 +63,7 @@ void EditorScreen::Terminate() {
   if (editor::HandleEditorClose(session_) == editor::EditorRequest::Leave) {
     window_.Terminate();
   } else if (playing_) {
-    EndTestPlay();
+    EndTestPlay("Left the test play");
   }
   pictureStale_ = true;
 }
@@ -109,16 +122,20 @@ bool EditorScreen::StartTestPlay() {
       return false;
     }
   }
+  // The whole pack, begun on this level: friends, items and the score box
+  // as a pack game started there shows them.
   UseLevelPack(session_.Model.Levels, LevelSet.SettingsFile, LevelSet.EarlierSettingsFile);
-  Game.CrackLevel = session_.Model.Current + 1;
   Game.DrawTarget = &GlimdraForm.Screen;
   ClearKeys();
   GlimdraForm.Running = true;
-  StartNewGame(true);
+  testLevel_ = session_.Model.Current + 1;
+  StartGameOnLevel(testLevel_);
+  secondsLeft_ = Levels.TimeLimit;
   return true;
 }
 
-void EditorScreen::EndTestPlay() {
+void EditorScreen::EndTestPlay(const std::string& outcome) {
+  session_.Model.Status = outcome;
   StopSound();
   ClearKeys();
   Game.GameState = gsStart;

@@ -52,13 +52,19 @@ class EditorScreen final : public LoopScreen, public WindowHost {
  private:
   void Act(editor::EditorRequest request);
   bool StartTestPlay();
-  void EndTestPlay();
+  // Back to editing, the status saying how the play ended.
+  void EndTestPlay(const std::string& outcome);
   void Draw();
 
   WindowHost& window_;
   std::string programFolder_;
   editor::EditorSession session_;
   bool playing_ = false;
+  // The test play: the level played, and the seconds it had left at the
+  // last tick before the end.
+  static constexpr int32_t StartingLives = 5;
+  int32_t testLevel_ = 0;
+  int32_t secondsLeft_ = 0;
   bool pictureStale_ = true;
   // The level the game's grids hold, and whether they still hold it.
   LevelText shownLevel_;

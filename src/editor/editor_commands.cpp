@@ -55,7 +55,14 @@ EditorRequest CtrlKey(EditorSession& session, int32_t key, bool shift) {
     }
     case KeyN: AddLevel(model); break;
     case vk::Back: RemoveLevel(model); break;
-    case 'Z': Undo(model); break;
+    case 'Z':
+      if (shift) {
+        Redo(model);
+      } else {
+        Undo(model);
+      }
+      break;
+    case KeyY: Redo(model); break;
     case KeyS: SavePack(model); break;
     default: break;
   }
@@ -67,6 +74,12 @@ EditorRequest CtrlKey(EditorSession& session, int32_t key, bool shift) {
 EditorRequest HandleEditorKey(EditorSession& session, int32_t key, bool ctrl, bool shift) {
   if (session.Mode == EditorMode::Naming) return NamingKey(session, key);
   if (session.Mode == EditorMode::AskingToLeave) return LeavingKey(session, key);
+  if (session.Mode == EditorMode::ShowingKeys) {
+    // The key that closes the keys does nothing else, so a reader who
+    // presses Escape or P to close them neither leaves nor plays.
+    session.Mode = EditorMode::Editing;
+    return EditorRequest::None;
+  }
   const int32_t level = session.Model.Current;
   EditorRequest request = EditorRequest::None;
   if (ctrl) {
@@ -88,6 +101,7 @@ EditorRequest HandleEditorKey(EditorSession& session, int32_t key, bool ctrl, bo
         session.NameDraft.clear();
         session.Mode = EditorMode::Naming;
         break;
+      case vk::F1: session.Mode = EditorMode::ShowingKeys; break;
       case vk::KeyP: request = EditorRequest::TestPlay; break;
       case KeyV: request = EditorRequest::Check; break;
       case vk::Escape: request = HandleEditorClose(session); break;
@@ -114,6 +128,10 @@ void HandleEditorText(EditorSession& session, const std::string& text) {
 }
 
 void HandleEditorClick(EditorSession& session, int32_t x, int32_t y) {
+  if (session.Mode == EditorMode::ShowingKeys) {
+    session.Mode = EditorMode::Editing;  // the click only closes the keys
+    return;
+  }
   if (session.Mode != EditorMode::Editing) return;
   const int32_t brush = BrushAt(x, y);
   if (brush >= 0) {

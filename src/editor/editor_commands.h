@@ -12,7 +12,7 @@ namespace glimdra::editor {
 enum class EditorRequest { None, TestPlay, Check, Leave };
 
 // What the window is doing besides plain editing.
-enum class EditorMode { Editing, Naming, AskingToLeave };
+enum class EditorMode { Editing, Naming, AskingToLeave, ShowingKeys };
 
 struct EditorSession {
   EditorModel Model;
@@ -25,8 +25,9 @@ struct EditorSession {
 // the brush, Backspace clears the cell, B puts the start there, N names the
 // level, Y steps the floor style, T and Shift+T the time limit; Ctrl with
 // left and right chooses the level, with Shift moves it; Ctrl+N adds a
-// level, Ctrl+Backspace removes it, Ctrl+Z undoes, Ctrl+S saves; P plays the
-// level, V asks the checker, Escape leaves (asking first when unsaved).
+// level, Ctrl+Backspace removes it, Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z
+// redoes, Ctrl+S saves; P plays the level, V asks the checker, F1 shows the
+// keys (any key closes them), Escape leaves (asking first when unsaved).
 EditorRequest HandleEditorKey(EditorSession& session, int32_t virtualKey, bool ctrl, bool shift);
 // The window asked to close (Escape, the drawn close button, the window
 // manager): Leave at once when nothing is unsaved, else the editor asks.

@@ -13,10 +13,32 @@ namespace {
 
 constexpr size_t MaxUndo = 500;
 
+void Keep(std::vector<EditorModel::Snapshot>& stack, const EditorModel& model) {
+  if (stack.size() >= MaxUndo) stack.erase(stack.begin());
+  stack.push_back({model.Levels, model.Current});
+}
+
+// The last message was about the pack before this change ("Saved ..."
+// included), so it goes with the change.
 void Remember(EditorModel& model) {
-  if (model.UndoStack.size() >= MaxUndo) model.UndoStack.erase(model.UndoStack.begin());
-  model.UndoStack.push_back({model.Levels, model.Current});
+  Keep(model.UndoStack, model);
+  model.RedoStack.clear();
   model.Dirty = true;
+  model.Status.clear();
+}
+
+// One step from `from` back to the pack it holds, the pack left behind kept
+// on `to`.
+bool Step(EditorModel& model, std::vector<EditorModel::Snapshot>& from,
+          std::vector<EditorModel::Snapshot>& to) {
+  if (from.empty()) return false;
+  Keep(to, model);
+  model.Levels = std::move(from.back().Levels);
+  model.Current = from.back().Current;
+  from.pop_back();
+  model.Dirty = true;
+  model.Status.clear();
+  return true;
 }
 
 char& Cell(EditorModel& model, int32_t col, int32_t row, int32_t part) {
@@ -195,15 +217,15 @@ bool MoveLevel(EditorModel& model, int32_t step) {
 }
 
 bool Undo(EditorModel& model) {
-  if (model.UndoStack.empty()) {
-    model.Status = "Nothing to undo";
-    return false;
-  }
-  model.Levels = std::move(model.UndoStack.back().Levels);
-  model.Current = model.UndoStack.back().Current;
-  model.UndoStack.pop_back();
-  model.Dirty = true;
-  return true;
+  if (Step(model, model.UndoStack, model.RedoStack)) return true;
+  model.Status = "Nothing to undo";
+  return false;
+}
+
+bool Redo(EditorModel& model) {
+  if (Step(model, model.RedoStack, model.UndoStack)) return true;
+  model.Status = "Nothing to redo";
+  return false;
 }
 
 void SelectLevel(EditorModel& model, int32_t step) {

@@ -39,6 +39,7 @@ struct EditorModel {
     int32_t Current;
   };
   std::vector<Snapshot> UndoStack;
+  std::vector<Snapshot> RedoStack;  // what Undo took back; a new change clears it
 };
 
 // A level with nothing but a floor tile under the start cell in the corner.
@@ -70,6 +71,7 @@ void AddLevel(EditorModel& model);     // an empty level after this one
 bool RemoveLevel(EditorModel& model);  // never the last one left
 bool MoveLevel(EditorModel& model, int32_t step);
 bool Undo(EditorModel& model);
+bool Redo(EditorModel& model);
 
 void SelectLevel(EditorModel& model, int32_t step);
 

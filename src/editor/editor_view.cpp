@@ -1,9 +1,13 @@
 #include "editor/editor_view.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "editor/editor_keys_help.h"
+#include "editor/editor_layout.h"
 #include "game/game.h"
 #include "game/maze_rules.h"
 #include "game/playfield.h"
@@ -19,8 +23,7 @@ namespace {
 
 constexpr uint8_t CursorColour = 14;  // bright yellow
 constexpr uint8_t BrushColour = 15;   // white
-
-int32_t ItemX(int32_t brush) { return ItemStripLeft + (brush - 12) * ItemStep; }
+constexpr uint8_t EmptyColour = 3;    // the dialogs' frame: a hole, no item
 
 int32_t CellX(int32_t c, int32_t r) { return 32 * (c + r) - 32; }
 int32_t CellY(int32_t c, int32_t r) { return 16 * (r - c) + 218; }
@@ -36,49 +39,144 @@ void DrawDiamond(Surface& target, int32_t cx, int32_t cy, uint8_t colour) {
   }
 }
 
-void DrawItemSample(int32_t item, Surface& target, int32_t x, int32_t y) {
+// The play field's sky without its score boxes: the boxes' corners are
+// covered with sky from just beside them.
+void DrawSky(Surface& target) {
+  DrawAtOffsets(GGraph.Field9, 1, target);
+  CopyBlock(target, 0, 100, 256, 58, target, 0, 0);
+  CopyBlock(target, 0, 124, 640, 128, target, 0, 272);
+}
+
+struct Sample {
+  const TAnimBitmap* Sheet;
+  int32_t Frame;
+};
+
+Sample ItemSample(int32_t item) {
   switch (item) {
-    case itHeart: DrawFrame(GGraph.Heart, 1, target, x, y + 8); break;
-    case itKey: DrawFrame(GGraph.Key, 1, target, x, y + 8); break;
-    case itClock: DrawFrame(GGraph.Clsm, 1, target, x, y + 8); break;
-    case itFriend: DrawFrame(GGraph.CBXXX, 3, target, x - 8, y - 4); break;
-    case itTreasure1: DrawFrame(GGraph.Treas10, 1, target, x, y + 8); break;
-    case itTreasure2: DrawFrame(GGraph.Treas11r, 1, target, x, y + 8); break;
-    default: break;
+    case itHeart: return {&GGraph.Heart, 1};
+    case itKey: return {&GGraph.Key, 1};
+    case itClock: return {&GGraph.Clsm, 1};
+    case itFriend: return {&GGraph.CBXXX, 3};
+    case itTreasure1: return {&GGraph.Treas10, 1};
+    case itTreasure2: return {&GGraph.Treas11r, 1};
+    default: return {nullptr, 0};
   }
+}
+
+// A sample's frame is larger than its picture (a friend's by far), so the
+// picture itself is found and centred in the slot.
+void DrawCentred(const Sample& sample, const Box& slot, Surface& target) {
+  const TAnimBitmap& sheet = *sample.Sheet;
+  Surface scratch(std::max(sheet.FrameWidth, 1), std::max(sheet.FrameHeight, 1));
+  DrawFrame(sheet, sample.Frame, scratch, 0, 0);
+  int32_t left = scratch.Width, top = scratch.Height, right = -1, bottom = -1;
+  for (int32_t y = 0; y < scratch.Height; ++y) {
+    for (int32_t x = 0; x < scratch.Width; ++x) {
+      if (PeekPixel(scratch, x, y) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return;
+  DrawFrame(sheet, sample.Frame, target, slot.X + (slot.W - (right - left + 1)) / 2 - left,
+            slot.Y + (slot.H - (bottom - top + 1)) / 2 - top);
 }
 
 void DrawStrip(const EditorSession& session, Surface& target) {
-  // Right to left, so that each tile's left half stays in sight.
-  for (int32_t i = 11; i >= 0; --i) {
-    const int32_t x = 4 + i * StripStep;
-    if (i == 0) {
-      DrawDiamond(target, x + 32, StripTop + 16, 1);
-    } else {
-      DrawFrame(GGraph.brk09, Playfield.TileFrames[static_cast<size_t>(i)], target, x, StripTop);
-    }
-  }
-  for (int32_t i = 12; i < BrushCount; ++i) DrawItemSample(i - 12, target, ItemX(i), ItemStripTop);
-  const int32_t brush = session.Model.Brush;
-  if (brush < 12) {
-    OutlineBlock(target, 4 + brush * StripStep - 1, StripTop - 2, StripStep + 1, 52, BrushColour);
-  } else {
-    OutlineBlock(target, ItemX(brush) - 2, ItemStripTop - 2, ItemStep, 40, BrushColour);
-  }
+  for (int32_t brush = 0; brush < BrushCount; ++brush) DrawBrushSample(brush, target);
+  const Box chosen = BrushSlot(session.Model.Brush);
+  OutlineBlock(target, chosen.X - 2, chosen.Y - 2, chosen.W + 4, chosen.H + 4, BrushColour);
+  OutlineBlock(target, chosen.X - 1, chosen.Y - 1, chosen.W + 2, chosen.H + 2, CursorColour);
 }
 
-void WriteLine(TBitmapFont& font, int32_t x, int32_t y, const std::string& text, Surface& target) {
-  WriteText(font, x, y, text, target);
+// The fonts have capitals only, so texts are written in them.
+std::string Capitals(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+void Write(TBitmapFont& font, const TextField& field, const std::string& text, Surface& target) {
+  const std::string shown = Capitals(text.substr(0, static_cast<size_t>(field.Chars)));
+  WriteTextShadow(font, FieldLeft(field, shown.size()) + 2, field.Y + 2, shown, target);
+  WriteText(font, FieldLeft(field, shown.size()), field.Y, shown, target);
+}
+
+std::string FileName(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file has a field of its own, so messages name it by its name only.
+std::string WithoutFolder(std::string text, const std::string& path) {
+  const size_t at = path.empty() ? std::string::npos : text.find(path);
+  if (at != std::string::npos) text.replace(at, path.size(), FileName(path));
+  return text;
+}
+
+void DrawFacts(const EditorSession& session, Surface& target) {
+  const EditorModel& model = session.Model;
+  Write(GGraph.FNT6SWB, TimeField, "TIME " + std::to_string(Levels.TimeLimit), target);
+  Write(GGraph.FNT6SWB, StyleField, "STYLE " + std::to_string(Levels.FloorStyle), target);
+  Write(GGraph.FNT6SYB, LevelField,
+        "LEVEL " + std::to_string(model.Current + 1) + " OF " + std::to_string(model.Levels.size()), target);
+  const std::string& name = model.Levels[static_cast<size_t>(model.Current)].Name;
+  std::vector<size_t> widths;
+  for (const TextField& f : NameFields) widths.push_back(static_cast<size_t>(f.Chars));
+  const std::vector<std::string> nameLines = WrapWords(name, widths);
+  for (size_t i = 0; i < nameLines.size(); ++i) Write(GGraph.FNT6SCB, NameFields[i], nameLines[i], target);
+  Write(GGraph.FNT6SWB, FileField, ShortenFromLeft(FileName(model.Path), FileField.Chars), target);
+
+  Write(GGraph.FNT6SYB, HintField, "F1 KEYS", target);
+  Write(GGraph.FNT6SWB, CellField,
+        "AT " + std::to_string(model.CursorCol) + "," + std::to_string(model.CursorRow), target);
+  Write(GGraph.FNT6SWB, BrushField, BrushLetter(model.Brush).Name, target);
+
+  // One status: the saved state first, then the last message or the
+  // checker's verdict, so the two can never disagree.
+  const std::string state = model.Dirty ? "NOT SAVED." : "SAVED.";
+  std::string note = session.Verdict.empty() ? model.Status : session.Verdict;
+  note = WithoutFolder(note.substr(0, note.find('\n')), model.Path);
+  widths.clear();
+  for (const TextField& f : StatusFields) widths.push_back(static_cast<size_t>(f.Chars));
+  const std::vector<std::string> lines = WrapWords(state + " " + note, widths);
+  // Lines are filled from the bottom, so that a short status sits in the
+  // corner's widest line.
+  const size_t first = std::size(StatusFields) - lines.size();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const TextField& field = StatusFields[first + i];
+    Write(GGraph.FNT6SWB, field, lines[i], target);
+  }
+  if (!lines.empty()) {
+    const TextField& field = StatusFields[first];
+    WriteText(model.Dirty ? GGraph.FNT6SRB : GGraph.FNT6SGB, FieldLeft(field, lines[0].size()), field.Y,
+              state, target);
+  }
 }
 
 void DrawBox(Surface& target, const std::string& first, const std::string& second) {
-  ClearChecker(target, 60, 165, 520, 70);
-  OutlineBlock(target, 60, 165, 520, 70, 3);
-  WriteTextCentred(GGraph.FNT6SCB, 320, 178, first, target);
-  WriteTextCentred(GGraph.FNT6SWB, 320, 205, second, target);
+  ClearChecker(target, 8, 165, 624, 70);
+  OutlineBlock(target, 8, 165, 624, 70, 3);
+  WriteTextCentred(GGraph.FNT6SCB, 320, 178, Capitals(first), target);
+  WriteTextCentred(GGraph.FNT6SWB, 320, 205, Capitals(second), target);
 }
 
 }  // namespace
+
+void DrawBrushSample(int32_t brush, Surface& target) {
+  const Box slot = BrushSlot(brush);
+  if (brush == 0) {
+    DrawDiamond(target, slot.X + 32, slot.Y + 16, EmptyColour);
+  } else if (brush < FloorBrushes) {
+    DrawFrame(GGraph.brk09, Playfield.TileFrames[static_cast<size_t>(brush)], target, slot.X, slot.Y);
+  } else if (brush == FloorBrushes) {
+    OutlineBlock(target, slot.X + 4, slot.Y + 4, slot.W - 8, slot.H - 8, EmptyColour);  // no item
+  } else {
+    DrawCentred(ItemSample(brush - FloorBrushes), slot, target);
+  }
+}
 
 bool CellAt(int32_t x, int32_t y, int32_t& col, int32_t& row) {
   const double sum = (x + 32) / 32.0;    // c + r at a cell's centre
@@ -89,11 +187,9 @@ bool CellAt(int32_t x, int32_t y, int32_t& col, int32_t& row) {
 }
 
 int32_t BrushAt(int32_t x, int32_t y) {
-  if (y >= ItemStripTop - 2 && y < ItemStripTop + 38 && x >= ItemX(12) - 2 && x < ItemX(BrushCount) - 2)
-    return 12 + (x - ItemX(12) + 2) / ItemStep;
-  if (y < StripTop - 2 || y >= StripTop + 50 || x < 4) return -1;
-  const int32_t i = (x - 4) / StripStep;
-  return i < 12 ? i : -1;
+  for (int32_t brush = 0; brush < BrushCount; ++brush)
+    if (BrushSlot(brush).Contains(x, y)) return brush;
+  return -1;
 }
 
 void PrepareEditorLevel(const EditorModel& model) {
@@ -115,7 +211,7 @@ void DrawEditor(const EditorSession& session, Surface& target) {
   const EditorModel& model = session.Model;
   Surface* const previous = Game.DrawTarget;
   Game.DrawTarget = &target;
-  DrawAtOffsets(GGraph.Field9, 1, target);
+  DrawSky(target);
   DrawMaze(0, Levels.Floor, Levels.Items);
   // The hero stands on the start cell, unless the level has none.
   bool hasStart = false;
@@ -129,35 +225,13 @@ void DrawEditor(const EditorSession& session, Surface& target) {
     DrawDiamond(target, CellX(model.CursorCol, model.CursorRow),
                 CellY(model.CursorCol, model.CursorRow) + thick, CursorColour);
   DrawStrip(session, target);
-
-  const std::string levelLine =
-      "Level " + std::to_string(model.Current + 1) + " of " + std::to_string(model.Levels.size());
-  WriteLine(GGraph.FNT6SYB, 8, 330, levelLine, target);
-  WriteLine(GGraph.FNT6SWB, 8, 352, Levels.LevelName, target);
-  WriteLine(GGraph.FNT6SWB, 8, 372,
-            "Style " + std::to_string(Levels.FloorStyle) + "  Time " + std::to_string(Levels.TimeLimit),
-            target);
-  const std::string cell = "Cell " + std::to_string(model.CursorCol) + "," + std::to_string(model.CursorRow);
-  WriteLine(GGraph.FNT6SWB, 440, 330, cell, target);
-  WriteLine(GGraph.FNT6SWB, 440, 352, BrushLetter(model.Brush).Name, target);
-  WriteLine(model.Dirty ? GGraph.FNT6SRB : GGraph.FNT6SGB, 440, 372, model.Dirty ? "Not saved" : "Saved",
-            target);
-  // The note: the last message or the checker's verdict.
-  std::string note = session.Verdict.empty() ? model.Status : session.Verdict;
-  note = note.substr(0, note.find('\n'));
-  // Three lines at most, left of the item strip.
-  constexpr size_t LineLength = 32;
-  for (int32_t line = 0; line < 3 && !note.empty(); ++line) {
-    size_t cut = note.size() > LineLength ? note.rfind(' ', LineLength) : note.size();
-    if (cut == std::string::npos || cut == 0) cut = std::min(note.size(), LineLength);
-    WriteLine(GGraph.FNT6SWB, 8, 62 + 18 * line, note.substr(0, cut), target);
-    note.erase(0, std::min(note.size(), cut + 1));
-  }
+  DrawFacts(session, target);
 
   if (session.Mode == EditorMode::Naming)
-    DrawBox(target, "New name for " + Levels.LevelName, session.NameDraft + "_");
+    DrawBox(target, "New name for level " + std::to_string(model.Current + 1), session.NameDraft + "_");
   if (session.Mode == EditorMode::AskingToLeave)
     DrawBox(target, "Changes not saved", "S saves, Q leaves, Esc stays");
+  if (session.Mode == EditorMode::ShowingKeys) DrawKeysHelp(target);
   Game.DrawTarget = previous;
 }
 

@@ -26,5 +26,8 @@ void ShowMenu();
 void MenuTick();
 // Starts a new game; `practice` when "Crack Level" was chosen.
 void StartNewGame(bool practice);
+// A full game (friends, score, five lives) begun on `level` instead of the
+// first: the editor's test play of one level of a pack.
+void StartGameOnLevel(int32_t level);
 
 }  // namespace glimdra

@@ -13,19 +13,17 @@
 
 namespace glimdra {
 
-void StartNewGame(bool practice) {
+namespace {
+
+void StartGame(int32_t level, bool practice) {
   // The empty maze is what the level slide moves away.
   Levels.Floor.Fill(0);
   Levels.Items.Fill(0);
-  Game.PracticeMode = false;
-  Levels.LevelNo = 0;
+  Game.PracticeMode = practice;
+  Levels.LevelNo = level - 1;
   Game.Score = 0;
   Levels.Saved = 0;
   Game.Lives = 5;
-  if (practice) {
-    Game.PracticeMode = true;
-    Levels.LevelNo = Game.CrackLevel - 1;
-  }
   BeginLevelSlide();
   ++Levels.LevelNo;
   StartLevelWithFullAppearance();
@@ -40,5 +38,11 @@ void StartNewGame(bool practice) {
   Dissolve(*Game.EFXScreen, *Game.DrawTarget);
   StopSound();
 }
+
+}  // namespace
+
+void StartNewGame(bool practice) { StartGame(practice ? Game.CrackLevel : 1, practice); }
+
+void StartGameOnLevel(int32_t level) { StartGame(level, false); }
 
 }  // namespace glimdra

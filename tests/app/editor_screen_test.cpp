@@ -91,5 +91,47 @@ TEST_F(EditorScreenTest, ATestPlayRunsTheGameAndTheEditorComesBackWhenItEnds) {
   EXPECT_EQ(Hero.PlayerCol, 1);
 }
 
+// Each test play ends in one way, and the editor says which.
+TEST_F(EditorScreenTest, ATestPlayIsAPackGameOnTheLevelAndTheStatusSaysHowItEnded) {
+  struct Case {
+    const char* name;
+    const char* firstRow;  // start at (1,1), the hero walks right
+    const char* params;
+    int32_t key;  // held from the start of play
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {"won", "RbE Rp              ", "0 30", vk::Right, "Won with score "},
+      {"fell", "Rb  Rp              ", "0 30", vk::Right, "Lost a life"},
+      {"time out", "Rb  Rp              ", "0 01", 0, "Time out"},
+      {"left", "RbE Rp              ", "0 30", vk::KeyE, "Left with E"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    EditorScreen screen(window_, folder_.Path() + "/" + c.name + ".pack", "");
+    SetHost(&screen);
+    editor::EditorModel& model = const_cast<editor::EditorModel&>(screen.Session().Model);
+    model.Levels[0].Rows[0] = c.firstRow;
+    model.Levels[0].Params = c.params;
+    screen.Key(vk::KeyP, false, false);
+    ASSERT_FALSE(screen.Editing());
+    EXPECT_FALSE(Game.PracticeMode);
+    EXPECT_EQ(Levels.Items(3, 1), itFriend) << "friends stay, as in a pack game";
+    for (int i = 0; i < 40 && Game.GameState != gsPlay; ++i) screen.Tick();
+    ASSERT_EQ(Game.GameState, gsPlay);
+    if (c.key) FormKeyDown(c.key);
+    for (int i = 0; i < 3000 && !screen.Editing(); ++i) screen.Tick();
+    ASSERT_TRUE(screen.Editing());
+    const std::string& status = screen.Session().Model.Status;
+    EXPECT_EQ(status.rfind(c.outcome, 0), 0u) << status;
+    if (std::string(c.name) == "won") {
+      EXPECT_NE(status.find(" seconds left"), std::string::npos) << status;
+    }
+    EXPECT_EQ(Game.GameState, gsStart);
+  }
+}
+
 }  // namespace
 }  // namespace glimdra

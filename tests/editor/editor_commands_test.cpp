@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/key_array.h"
+#include "editor/editor_layout.h"
 #include "editor/editor_view.h"
 #include "support/test_support.h"
 
@@ -11,7 +12,10 @@ namespace {
 
 class EditorCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(OpenPack(session_.Model, "keys.pack")); }
+  void SetUp() override {
+    session_ = EditorSession{};
+    ASSERT_TRUE(OpenPack(session_.Model, "keys.pack"));
+  }
   EditorRequest Key(int32_t key, bool ctrl = false, bool shift = false) {
     return HandleEditorKey(session_, key, ctrl, shift);
   }
@@ -34,13 +38,13 @@ TEST_F(EditorCommandsTest, EveryCellCentreAsPlayDrawsItIsFoundUnderThePointer) {
   }
   int32_t col = 0, row = 0;
   EXPECT_FALSE(CellAt(600, 380, col, row));
-  EXPECT_EQ(BrushAt(4 + 11 * StripStep + 10, 20), 11);
-  EXPECT_EQ(BrushAt(ItemStripLeft + 2 * ItemStep + 5, ItemStripTop + 10), 14);
+  EXPECT_EQ(BrushAt(BrushSlot(11).X + 10, BrushSlot(11).Y + 20), 11);
+  EXPECT_EQ(BrushAt(BrushSlot(14).X + 5, BrushSlot(14).Y + 10), 14);
   EXPECT_EQ(BrushAt(620, 300), -1);
 }
 
 TEST_F(EditorCommandsTest, KeysAndClicksEditAndLeavingWithUnsavedChangesAsksFirst) {
-  HandleEditorClick(session_, ItemStripLeft + 3 * ItemStep + 5, ItemStripTop + 10);  // the clock
+  HandleEditorClick(session_, BrushSlot(15).X + 5, BrushSlot(15).Y + 10);  // the clock
   EXPECT_EQ(session_.Model.Brush, 15);
   HandleEditorClick(session_, 32 * (2 + 3) - 32, 16 * (3 - 2) + 218);  // cell (2,3)
   EXPECT_EQ(ItemAt(session_.Model, 2, 3), 'c');
@@ -79,6 +83,69 @@ TEST_F(EditorCommandsTest, ClosingTheWindowAsksOnlyWhenSomethingIsUnsaved) {
   EXPECT_EQ(session_.Mode, EditorMode::AskingToLeave);
   EXPECT_EQ(Key('Q'), EditorRequest::Leave);
   EXPECT_TRUE(session_.Model.Dirty) << "Q leaves without saving";
+}
+
+// Each step: T raises the time limit, n adds a level, z undoes, y redoes
+// with Ctrl+Y and Z with Ctrl+Shift+Z.
+TEST_F(EditorCommandsTest, RedoTakesBackWhatUndoTookAndANewChangeClearsIt) {
+  struct Case {
+    const char* steps;
+    const char* params;  // of the level shown at the end
+    size_t levels;
+    bool dirty;
+  };
+  const Case cases[] = {
+      {"TTzzy", "0 31", 1, true}, {"TTzzyZ", "0 32", 1, true}, {"Tzyy", "0 31", 1, true},
+      {"TzTy", "0 31", 1, true},  {"Tzy", "0 31", 1, true},    {"y", "0 30", 1, false},
+      {"nzyz", "0 30", 1, true},  {"nTzzyy", "0 31", 2, true}, {"TTzTzy", "0 32", 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps);
+    SetUp();
+    for (const char* s = c.steps; *s; ++s) {
+      switch (*s) {
+        case 'T': Key('T'); break;
+        case 'n': Key('N', true); break;
+        case 'z': Key('Z', true); break;
+        case 'y': Key('Y', true); break;
+        case 'Z': Key('Z', true, true); break;
+      }
+    }
+    EXPECT_EQ(CurrentLevel(session_.Model).Params, c.params);
+    EXPECT_EQ(session_.Model.Levels.size(), c.levels);
+    EXPECT_EQ(session_.Model.Dirty, c.dirty);
+  }
+}
+
+// The note under the picture and the saved mark never disagree: a change
+// after a save takes the "Saved" message away with it.
+TEST_F(EditorCommandsTest, AChangeAfterASaveLeavesNoSavedMessageBehind) {
+  for (const auto& change : {std::pair{'N', true}, std::pair{'T', false}, std::pair{'Z', true}}) {
+    SetUp();
+    Key('T');
+    Key('S', true);
+    ASSERT_FALSE(session_.Model.Dirty);
+    EXPECT_EQ(session_.Model.Status.rfind("Saved", 0), 0u);
+    Key(change.first, change.second);
+    EXPECT_TRUE(session_.Model.Dirty);
+    EXPECT_EQ(session_.Model.Status.find("Saved"), std::string::npos) << change.first;
+  }
+}
+
+TEST_F(EditorCommandsTest, F1ShowsTheKeysAndTheNextKeyOrClickOnlyClosesThem) {
+  for (const int32_t closer : {int32_t{vk::Escape}, int32_t{vk::KeyP}, int32_t{vk::Space}, int32_t{'Z'}}) {
+    SetUp();
+    Key('T');
+    EXPECT_EQ(Key(vk::F1), EditorRequest::None);
+    EXPECT_EQ(session_.Mode, EditorMode::ShowingKeys);
+    EXPECT_EQ(Key(closer, closer == 'Z'), EditorRequest::None);
+    EXPECT_EQ(session_.Mode, EditorMode::Editing);
+    EXPECT_EQ(CurrentLevel(session_.Model).Params, "0 31") << "the closing key changed the level";
+  }
+  Key(vk::F1);
+  HandleEditorClick(session_, 32 * (2 + 3) - 32, 16 * (3 - 2) + 218);
+  EXPECT_EQ(session_.Mode, EditorMode::Editing);
+  EXPECT_EQ(ItemAt(session_.Model, 2, 3), ' ');
 }
 
 }  // namespace

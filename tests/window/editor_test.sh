@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The level editor in the real window: a new pack is made with keys and the
-# mouse, saved with Ctrl+S, test-played from the editor (which comes back
+# The level editor in the real window: F1 shows the keys and any key closes
+# them, a new pack is made with keys and the mouse (a change undone and
+# redone on the way), saved with Ctrl+S, test-played from the editor (which comes back
 # when the level is won), proven winnable by glimdra-levels and played
 # through the replay tool to the end of its game. The window's own keys
 # (F12, Alt+Enter) and drawn title strip work in the editor as in the game,
@@ -40,6 +41,24 @@ same_strip() {
 }
 differs() { ! same_strip "$1"; }
 
+whole() { import -window "$window" "$work/$1.png"; }
+same_picture() {
+  whole now_whole
+  [[ "$(compare -metric AE "$work/$1.png" "$work/now_whole.png" null: 2>&1 | cut -d' ' -f1)" == 0 ]]
+}
+# F1 puts the keys over the picture; the next key only closes them.
+xdotool mousemove --window "$window" $(at 200 20)
+# The first picture is there when two looks in a row agree.
+settled() {
+  whole opened
+  same_picture opened
+}
+wait_until settled || fail "the editor's picture settles"
+xdotool key --window "$window" F1
+if wait_until eval '! same_picture opened'; then pass "F1 shows the keys"; else fail "F1 shows the keys"; fi
+xdotool key --window "$window" p
+if wait_until same_picture opened; then pass "a key closes the keys and does nothing else"; else fail "a key closes the keys"; fi
+
 # The pointer rests on the strip, where it does not move the cursor, and
 # the arrows bring the cursor to the start cell (1,1) whatever cell the
 # pointer passed over. Right and space paint the floor brush on (2,1); the
@@ -47,15 +66,15 @@ differs() { ! same_strip "$1"; }
 xdotool mousemove --window "$window" $(at 200 20)
 for _ in $(seq 9); do xdotool key --window "$window" Left Up; done
 xdotool key --window "$window" Right space
-xdotool mousemove --window "$window" $(at $((4 + 11 * 33 + 12)) 20) click 1
-strip exit_chosen
+xdotool mousemove --window "$window" $(at 606 101) click 1
 xdotool mousemove --window "$window" $(at 96 186) click 1
 xdotool mousemove --window "$window" $(at 200 20)
+xdotool key --window "$window" ctrl+z ctrl+y
 xdotool key --window "$window" ctrl+s
 if wait_until test -s "$pack"; then pass "Ctrl+S writes the pack"; else fail "Ctrl+S writes the pack"; fi
 row="$(grep -m 3 '^"' "$pack" | tail -n 1)"
 if [[ "$row" == '"RbR E               "' ]]; then
-  pass "the first row holds the start, the floor placed by key and the exit placed by mouse"
+  pass "the first row holds the start, the floor placed by key and the exit placed by mouse (undone, redone)"
 else
   fail "the first row is $row"
   cat "$pack" >&2
