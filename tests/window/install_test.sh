@@ -27,7 +27,7 @@ fail() {
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
 for file in bin/glimdra bin/glimdra-levels share/glimdra/DATA/one.sf share/applications/glimdra.desktop \
-  share/metainfo/io.github.glimdra.Glimdra.metainfo.xml share/man/man6/glimdra.6; do
+  share/metainfo/io.github.glimdra.Glimdra.metainfo.xml share/man/man6/glimdra.6 share/man/man6/glimdra-levels.6; do
   [[ -e "$prefix/$file" ]] || fail "the install has no $file"
 done
 for size in 32 48 64 128 256; do

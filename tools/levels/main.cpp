@@ -1,7 +1,8 @@
 // glimdra-levels: level packs from the command line.
 //
 //   glimdra-levels export FILE
-//       writes the nine built-in levels as a pack, a start for one's own.
+//       writes the nine built-in levels as a pack, a start for one's own,
+//       into a new FILE (one that exists is left alone).
 //   glimdra-levels check FILE [--max-seconds S] [--routes DIR]
 //       proves each level of the pack winnable with the route finder: one
 //       line per level. --routes DIR writes each route found as a replay
@@ -19,6 +20,7 @@
 #include "gamedata/level_pack_file.h"
 #include "gamedata/levels.h"
 #include "pack_check.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -35,7 +37,8 @@ int Usage() {
 
 int Help() {
   std::cout << UsageLines
-            << "export writes the nine built-in levels as a pack, a start for one's own.\n"
+            << "export writes the nine built-in levels as a pack, a start for one's own, into\n"
+               "a new file (it never replaces one).\n"
                "check proves each level of the pack winnable (one line per level) or says why not;\n"
                "--max-seconds caps each level's search (default 30), --routes DIR writes each\n"
                "route found as a replay script. Run it in the game's folder.\n"
@@ -95,6 +98,11 @@ int main(int argc, char** argv) {
   const std::string path = argv[2];
   if (command == "export") {
     if (argc != 3) return Usage();
+    // A pack of one's own may already have the name: it is never replaced.
+    if (glimdra::PathExists(path)) {
+      std::cerr << "glimdra-levels: '" << path << "' already exists; export writes a new file only\n";
+      return 2;
+    }
     std::string error;
     if (!glimdra::SaveLevelPackFile(path, glimdra::BuiltInLevels(), error)) {
       std::cerr << "glimdra-levels: " << error << "\n";
