@@ -1,16 +1,22 @@
 #include "app/recorded_run.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
 #include <string_view>
 #include <utility>
 
 #include "app/form.h"
+#include "base/problem_report.h"
 #include "base/random.h"
 #include "base/text_lines.h"
 #include "base/text_parse.h"
 #include "game/game.h"
 #include "game/maze_rules.h"
 #include "gamedata/levels.h"
+#include "platform/files.h"
 #include "sound/sound.h"
 
 namespace glimdra {
@@ -113,8 +119,9 @@ struct Reader {
     ScriptCommand read;
     if (!Read(number, w, read)) return false;
     if (read.Kind == Verb::Tick) {
-      if (read.Number > INT64_MAX / 2) return Fail(number, "tick takes an optional count of 0 or more");
-      if (run.Firings > INT64_MAX / 2 - read.Number) return Fail(number, "too many ticks");
+      if (read.Number > MaxRunFirings - run.Firings)
+        return Fail(number, "the run is longer than " + std::to_string(MaxRunFirings) +
+                                " firings (24 hours of play)");
       run.Firings += read.Number;
       return true;
     }
@@ -210,11 +217,14 @@ std::string PictureDigest(const Surface& picture) {
 bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& error) {
   run = RecordedRun{};
   Reader reader{run, error};
+  if (text.size() > MaxRunBytes)
+    return reader.Fail(0, "the run is larger than " + std::to_string(MaxRunBytes) + " bytes");
   int64_t number = 0;
   const std::string_view all(text);
   for (size_t pos = 0; pos < all.size();) {
     const std::string_view line = NextLine(all, pos);
-    ++number;
+    if (++number > MaxRunLines)
+      return reader.Fail(number, "the run has more than " + std::to_string(MaxRunLines) + " lines");
     // A run is text: no control characters but tabs, no NUL bytes.
     for (char ch : line)
       if (static_cast<unsigned char>(ch) < ' ' && ch != '\t')
@@ -230,6 +240,36 @@ bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& er
     }
   }
   if (reader.part == Part::Version) return reader.Fail(number, "not a recorded run (empty)");
+  return true;
+}
+
+bool ReadRunFile(const std::string& path, std::string& text, std::string& error) {
+  std::ifstream file;
+  errno = 0;
+  if (path != "-") file.open(path, std::ios::binary);
+  std::istream& in = path == "-" ? std::cin : file;
+  const bool folder = path != "-" && IsFolder(path);
+  if (!in || folder) {
+    const int why = folder ? EISDIR : errno;
+    error = "cannot read '" + path + "'" + (why ? std::string(": ") + std::strerror(why) : std::string());
+    return false;
+  }
+  text.clear();
+  char buffer[65536];
+  while (text.size() <= MaxRunBytes) {
+    in.read(buffer, sizeof buffer);
+    const std::streamsize got = in.gcount();
+    if (got <= 0) break;
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  if (in.bad()) {
+    error = "cannot read '" + path + "'";
+    return false;
+  }
+  if (text.size() > MaxRunBytes) {
+    error = "'" + path + "' is larger than " + std::to_string(MaxRunBytes) + " bytes, more than any run";
+    return false;
+  }
   return true;
 }
 
@@ -263,13 +303,21 @@ std::string SummaryJson(const JsonFields& fields) {
   return out + '}';
 }
 
-RunWriter::RunWriter(std::FILE* file, const std::string& program) : file_(file), program_(program) {}
+RunWriter::RunWriter(std::FILE* file, const std::string& program, const std::string& name)
+    : file_(file), program_(program), name_(name) {}
 
 void RunWriter::Line(const std::string& text) {
   if (!file_ || failed_) return;
-  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fputc('\n', file_) == EOF ||
-      std::fflush(file_) != 0)
-    failed_ = true;
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), file_) == text.size() && std::fputc('\n', file_) != EOF &&
+      std::fflush(file_) == 0)
+    return;
+  failed_ = true;
+  // Told at once: a player who goes on playing would otherwise learn only
+  // after the whole game that none of it was kept.
+  const std::string reason = errno != 0 ? std::strerror(errno) : "write error";
+  ReportProblem("cannot write the run to '" + name_ + "' (" + reason + ")" +
+                (begun_ ? "; the rest of this run is not recorded" : ""));
 }
 
 void RunWriter::TicksUpTo(int64_t firing) {
@@ -284,6 +332,7 @@ void RunWriter::Begin(uint32_t seed, const RunSettings& settings) {
   Line("seed " + std::to_string(seed));
   Line("start");
   for (const auto& setting : settings) Line("set " + setting.first + ' ' + setting.second);
+  begun_ = true;
 }
 
 void RunWriter::Input(const RunInput& input) {

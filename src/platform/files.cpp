@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "platform/posix_calls.h"
@@ -73,6 +74,17 @@ bool EmptyFile(std::FILE* file, const std::string& name, std::string& error) {
   if (std::fflush(file) == 0 && ftruncate(fileno(file), 0) == 0) return true;
   error = Failure("cannot empty", name, errno);
   return false;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, error) && !error;
+}
+
+bool SameFolderAs(const std::string& file, const std::string& folder) {
+  std::string parent = std::filesystem::path(file).parent_path().string();
+  if (parent.empty()) parent = ".";
+  return SameFile(parent, folder);
 }
 
 }  // namespace glimdra

@@ -2,8 +2,12 @@
 // and the names of the Best Players travelling as single words.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <vector>
+
 #include "app/recorded_run.h"
 #include "app/run_start.h"
+#include "base/problem_report.h"
 
 namespace glimdra {
 namespace {
@@ -78,6 +82,84 @@ TEST(RunFormatTest, NamesTravelAsSingleWordsAndComeBackExactly) {
   std::string ignored;
   for (const char* bad : {"", "%4", "%zz", "a%", "two words"})
     EXPECT_FALSE(DecodeRunName(bad, ignored)) << bad;
+}
+
+// A disk that fills: the first line that fails is told at once with the
+// file's name and the reason (and whether a game was cut short), and only
+// once however much the game goes on to send. Room for a few hundred bytes
+// stands for a disk that fills during the header or during the game.
+TEST(RunFormatTest, AFailedWriteIsToldAtOnceAndOnce) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no memory streams here";
+#else
+  const struct {
+    size_t Room;
+    bool CutsAGameShort;
+  } cases[] = {{100, false}, {400, true}};
+  for (const auto& c : cases) {
+    std::vector<char> disk(c.Room);
+    std::FILE* file = fmemopen(disk.data(), disk.size(), "w");
+    ASSERT_NE(file, nullptr);
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    std::vector<std::string> told;
+    SetProblemListener([&told](const std::string& problem) { told.push_back(problem); });
+    {
+      RunWriter writer(file, "the tests", "full.run");
+      writer.Begin(7, {{"SoundOn", "true"}});
+      EXPECT_EQ(writer.Failed(), !c.CutsAGameShort) << c.Room;
+      RunInput input;
+      for (input.Firing = 1; input.Firing < 100; ++input.Firing) writer.Input(input);
+      writer.Finish(100, {{"tick", "100"}});
+      EXPECT_TRUE(writer.Failed()) << c.Room;
+    }
+    SetProblemListener(nullptr);
+    std::fclose(file);
+    ASSERT_EQ(told.size(), 1u) << c.Room;
+    EXPECT_NE(told[0].find("'full.run'"), std::string::npos) << told[0];
+    EXPECT_EQ(told[0].find("the rest of this run is not recorded") != std::string::npos, c.CutsAGameShort)
+        << told[0];
+  }
+#endif
+}
+
+// The limits end a hostile run at the line that crosses them, before any of
+// it is played; a run right at the limit still reads.
+TEST(RunFormatTest, RefusesRunsBeyondItsLimits) {
+  const std::string longest = std::to_string(MaxRunFirings);
+  const struct {
+    std::string Body;
+    bool Reads;
+  } cases[] = {
+      {"tick " + longest + "\n", true},
+      {"tick " + std::to_string(MaxRunFirings + 1) + "\n", false},
+      {"tick " + longest + "\ntick\n", false},
+      {"tick 4611686018427387900\n", false},
+      {"tick 9223372036854775807\ntick 9223372036854775807\n", false},
+  };
+  for (const auto& c : cases) {
+    RecordedRun run;
+    std::string error;
+    EXPECT_EQ(ParseRecordedRun(Header + c.Body, run, error), c.Reads) << c.Body << error;
+    if (!c.Reads) {
+      EXPECT_NE(error.find("longer than"), std::string::npos) << error;
+    }
+  }
+  RecordedRun run;
+  std::string error;
+  std::string many = Header;
+  for (int64_t i = 0; i <= MaxRunLines; ++i) many += '\n';
+  EXPECT_FALSE(ParseRecordedRun(many, run, error));
+  EXPECT_NE(error.find("more than"), std::string::npos) << error;
+}
+
+// An endless stream is read no further than the byte limit.
+TEST(RunFormatTest, ReadingStopsAtTheByteLimit) {
+  std::string text, error;
+  if (!ReadRunFile("/dev/zero", text, error) && text.empty()) GTEST_SKIP() << error;
+  EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+  EXPECT_LE(text.size(), MaxRunBytes + 65536);
+  EXPECT_FALSE(ReadRunFile("/no/such/run", text, error));
+  EXPECT_NE(error.find("'/no/such/run'"), std::string::npos) << error;
 }
 
 }  // namespace
