@@ -15,6 +15,7 @@
 #include "base/text_parse.h"
 #include "game/game.h"
 #include "game/maze_rules.h"
+#include "gamedata/level_pack_file.h"
 #include "gamedata/levels.h"
 #include "platform/files.h"
 #include "sound/sound.h"
@@ -47,6 +48,8 @@ struct Reader {
   RecordedRun& run;
   std::string& error;
   Part part = Part::Version;
+  bool sawSeed = false;
+  int64_t packLines = 0;
 
   bool Fail(int64_t number, const std::string& why) {
     error = "line " + std::to_string(number) + ": " + why;
@@ -67,7 +70,29 @@ struct Reader {
       if (version > RunFormatVersion)
         return Fail(number, "the run has version " + std::to_string(version) +
                                 "; this program reads version " + std::to_string(RunFormatVersion));
+      run.Version = static_cast<int32_t>(version);
       part = Part::Header;
+      return true;
+    }
+    // Version 1 knew no pack lines: there they are comments for people.
+    if (run.Version >= 2 && StartsWith(line, RunLevelsPrefix)) {
+      if (part != Part::Header || sawSeed || !run.Pack.Name.empty())
+        return Fail(number, "the levels line comes once, before the seed");
+      if (!DecodeRunText(std::string(line.substr(std::string_view(RunLevelsPrefix).size())), run.Pack.Name) ||
+          run.Pack.Name.empty())
+        return Fail(number, "levels takes the name of the pack's file");
+      return true;
+    }
+    const std::string_view packLine = RunPackLine;
+    if (run.Version >= 2 && StartsWith(line, packLine) &&
+        (line.size() == packLine.size() || line[packLine.size()] == ' ')) {
+      if (part != Part::Header || sawSeed || run.Pack.Name.empty())
+        return Fail(number, "pack lines follow the levels line, before the seed");
+      std::string text;
+      if (!DecodeRunText(std::string(line.substr(std::min(line.size(), packLine.size() + 1))), text))
+        return Fail(number, "a pack line with a byte not written %XX");
+      if (packLines++ > 0) run.Pack.Text += '\n';
+      run.Pack.Text += text;
       return true;
     }
     if (StartsWith(line, summaryPrefix)) {
@@ -95,6 +120,7 @@ struct Reader {
       ScriptCommand seed;
       if (!Read(number, w, seed)) return false;
       run.Seed = static_cast<uint32_t>(seed.Number);
+      sawSeed = true;
       return true;
     }
     if (command == "start") {
@@ -240,7 +266,22 @@ bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& er
     }
   }
   if (reader.part == Part::Version) return reader.Fail(number, "not a recorded run (empty)");
+  if (!run.Pack.Name.empty() && reader.packLines == 0)
+    return reader.Fail(number, "the levels line has no pack");
   return true;
+}
+
+bool UseRunLevels(const RecordedRun& run, const std::string& levelsPath, std::string& report) {
+  report.clear();
+  if (run.Version >= 2) {
+    if (!levelsPath.empty()) {
+      report = "the run names the levels it was played on; --levels is not needed\n";
+      return false;
+    }
+    UseLevelPack({}, {});
+    return run.Pack.Text.empty() || UseRunPack(run.Pack, report);
+  }
+  return levelsPath.empty() || PlayLevelPackFile(levelsPath, report);
 }
 
 bool ReadRunFile(const std::string& path, std::string& text, std::string& error) {
@@ -325,10 +366,20 @@ void RunWriter::TicksUpTo(int64_t firing) {
   written_ = std::max(written_, firing);
 }
 
-void RunWriter::Begin(uint32_t seed, const RunSettings& settings) {
+void RunWriter::Begin(uint32_t seed, const RunSettings& settings, const RunPack& pack) {
   Line(RunVersionPrefix + std::to_string(RunFormatVersion));
   Line("# A recorded run of " + program_ + ". Watch it with: glimdra --play FILE");
   Line("# Check it without a display with: glimdra-replay --verify FILE");
+  if (!pack.Text.empty()) {
+    Line(RunLevelsPrefix + EncodeRunText(pack.Name));
+    for (size_t pos = 0;;) {
+      const size_t end = std::min(pack.Text.find('\n', pos), pack.Text.size());
+      const std::string encoded = EncodeRunText(pack.Text.substr(pos, end - pos));
+      Line(encoded.empty() ? std::string(RunPackLine) : std::string(RunPackLine) + ' ' + encoded);
+      if (end == pack.Text.size()) break;
+      pos = end + 1;
+    }
+  }
   Line("seed " + std::to_string(seed));
   Line("start");
   for (const auto& setting : settings) Line("set " + setting.first + ' ' + setting.second);

@@ -25,9 +25,14 @@
 
 namespace glimdra {
 
-constexpr int32_t RunFormatVersion = 1;
+// Version 2 adds the level pack a game was played on ("# levels NAME" and
+// its text in "# pack LINE" lines, before the seed); version 1 runs do not
+// say which levels they were played on.
+constexpr int32_t RunFormatVersion = 2;
 constexpr const char* RunVersionPrefix = "# glimdra-run ";
 constexpr const char* RunSummaryPrefix = "# summary ";
+constexpr const char* RunLevelsPrefix = "# levels ";
+constexpr const char* RunPackLine = "# pack";
 
 // What a run may hold: far beyond any real game, and small enough that a
 // hostile or broken file is refused within a second and in bounded memory.
@@ -55,6 +60,10 @@ struct RunInput {
 bool RunInputOf(const ScriptCommand& command, int64_t firing, RunInput& input);
 
 struct RecordedRun {
+  int32_t Version = RunFormatVersion;
+  // From version 2: the pack the game was played on; Text is empty for the
+  // built-in levels. A version 1 run does not say.
+  RunPack Pack;
   uint32_t Seed = 1;
   RunSettings Settings;
   std::vector<RunInput> Inputs;  // in order
@@ -68,6 +77,13 @@ struct RecordedRun {
 // for a file that is not a run, a newer version, a line this version does
 // not write, or a run beyond the limits above.
 bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& error);
+
+// Puts in play the levels the run was played on: its own pack (version 2),
+// the built-in levels, or for a version 1 run, which does not say, the pack
+// in `levelsPath` when one is given. False with the messages in `report`
+// when the levels do not load, or when `levelsPath` is given for a run that
+// names its own levels.
+bool UseRunLevels(const RecordedRun& run, const std::string& levelsPath, std::string& report);
 
 // Reads the run file at `path` ("-": standard input) into `text`, stopping
 // at MaxRunBytes + 1 bytes, so that an endless stream (/dev/zero) ends at
@@ -100,7 +116,9 @@ class RunWriter {
   RunWriter(const RunWriter&) = delete;
   RunWriter& operator=(const RunWriter&) = delete;
 
-  void Begin(uint32_t seed, const RunSettings& settings);
+  // `pack` is the pack in play (see CaptureRunPack); none for the built-in
+  // levels.
+  void Begin(uint32_t seed, const RunSettings& settings, const RunPack& pack = {});
   void Input(const RunInput& input);
   void Finish(int64_t firings, const JsonFields& summary);
   bool Failed() const { return failed_; }

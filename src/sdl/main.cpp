@@ -1,6 +1,7 @@
 // glimdra: the game in its own borderless 640 x 400 window.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -174,7 +175,18 @@ int main(int argc, char** argv) {
   // A level pack is read before the game enters its data folder, so that its
   // name means what it meant where the player typed it.
   std::string editPath;
-  if (!line.LevelsFile.empty()) {
+  if (playback) {
+    // A run names its own levels; only a version 1 run takes --levels.
+    std::string report;
+    const bool loaded = glimdra::UseRunLevels(*playback, line.LevelsFile, report);
+    for (size_t pos = 0; pos < report.size();) {
+      const size_t end = std::min(report.find('\n', pos), report.size());
+      std::fprintf(stderr, "glimdra: --play '%s': %s\n", line.PlayFile.c_str(),
+                   report.substr(pos, end - pos).c_str());
+      pos = end + 1;
+    }
+    if (!loaded) return playback->Version >= 2 && !line.LevelsFile.empty() ? 2 : 1;
+  } else if (!line.LevelsFile.empty()) {
     std::string report;
     const bool loaded = glimdra::PlayLevelPackFile(line.LevelsFile, report);
     std::fputs(report.c_str(), stderr);
@@ -241,7 +253,7 @@ int main(int argc, char** argv) {
   if (record) {
     std::string why;
     if (glimdra::EmptyFile(record.get(), line.RecordFile, why))
-      recorder.Begin(seed, glimdra::CaptureRunSettings());
+      recorder.Begin(seed, glimdra::CaptureRunSettings(), glimdra::CaptureRunPack(line.LevelsFile));
     if (!why.empty() || recorder.Failed()) {
       if (!why.empty()) std::fprintf(stderr, "glimdra: --record %s\n", why.c_str());
       glimdra::FormDestroy();

@@ -41,7 +41,12 @@ TEST(RunFormatTest, RefusesWhatItCannotReproduceNamingTheLine) {
       {"", "line 0: not a recorded run"},
       {"seed 1\nstart\n", "line 1: not a recorded run"},
       {"# a replay script\nseed 1\n", "line 1: not a recorded run"},
-      {"# glimdra-run 2\nseed 1\n", "line 1: the run has version 2"},
+      {"# glimdra-run 3\nseed 1\n", "line 1: the run has version 3"},
+      {"# glimdra-run 2\n# pack x\nseed 1\n", "line 2: pack lines follow the levels line"},
+      {"# glimdra-run 2\n# levels a.pack\nseed 1\n# pack x\n", "line 4: pack lines follow the levels line"},
+      {"# glimdra-run 2\n# levels a.pack\n# levels b.pack\n", "line 3: the levels line comes once"},
+      {"# glimdra-run 2\n# levels a.pack\n# pack 50%\n", "line 3: a pack line with a byte"},
+      {"# glimdra-run 2\n# levels a.pack\nseed 1\nstart\n", "line 4: the levels line has no pack"},
       {Header + "quit\n", "line 5: a recorded run has no command quit"},
       {Header + "set Score 100\n", "line 5: set takes"},
       {Header + "set WinnerScore11 100\n", "line 5: set takes"},
@@ -82,6 +87,39 @@ TEST(RunFormatTest, NamesTravelAsSingleWordsAndComeBackExactly) {
   std::string ignored;
   for (const char* bad : {"", "%4", "%zz", "a%", "two words"})
     EXPECT_FALSE(DecodeRunName(bad, ignored)) << bad;
+}
+
+// A pack's text travels in its run line by line and comes back byte for
+// byte: spaces (a last one escaped, for editors that trim lines), tabs, CR
+// of Windows line ends, '%', bytes above '~' and an empty last line.
+TEST(RunFormatTest, APackTravelsInItsRunExactly) {
+  const std::string texts[] = {"name \"Two islands\"\nrow  a%b \n", "x\ty\r\n\xe9\n\n", "no end"};
+  for (const std::string& text : texts) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    {
+      RunWriter writer(file, "the tests");
+      writer.Begin(7, {}, RunPack{"my levels.pack", text});
+    }
+    std::string written;
+    std::rewind(file);
+    for (int ch; (ch = std::fgetc(file)) != EOF;) written += static_cast<char>(ch);
+    std::fclose(file);
+    EXPECT_EQ(written.find_first_of("\t\r"), std::string::npos) << written;
+    RecordedRun run;
+    std::string error;
+    ASSERT_TRUE(ParseRecordedRun(written, run, error)) << error << "\n" << written;
+    EXPECT_EQ(run.Version, 2);
+    EXPECT_EQ(run.Pack.Name, "my levels.pack");
+    EXPECT_EQ(run.Pack.Text, text) << written;
+  }
+  // In a version 1 run such lines were comments for people.
+  RecordedRun run;
+  std::string error;
+  ASSERT_TRUE(ParseRecordedRun("# glimdra-run 1\n# pack x\n# levels y\nseed 1\nstart\n", run, error))
+      << error;
+  EXPECT_EQ(run.Version, 1);
+  EXPECT_TRUE(run.Pack == RunPack{});
 }
 
 // A disk that fills: the first line that fails is told at once with the

@@ -32,7 +32,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) verify = verify || std::string(argv[i]) == "--verify";
   const int failed = verify ? 2 : 1;
   int first = 1;
-  if (argc >= 3 && std::string(argv[1]) == "--levels") {
+  std::string levelsPath;
+  if (argc >= 3 && std::string(argv[1]) == "--levels" && verify) {
+    levelsPath = argv[2];  // the run says whether it takes them
+    first = 3;
+  } else if (argc >= 3 && std::string(argv[1]) == "--levels") {
     std::string report;
     const bool loaded = glimdra::PlayLevelPackFile(argv[2], report);
     std::cerr << report;
@@ -47,7 +51,7 @@ int main(int argc, char** argv) {
       std::cerr << "glimdra-replay: " << error << '\n';
       return 2;
     }
-    return glimdra::replay::VerifyRun(text, runPath, std::cout, std::cerr);
+    return glimdra::replay::VerifyRun(text, runPath, levelsPath, std::cout, std::cerr);
   }
   if (rest > 1 || verify) {
     std::cerr
