@@ -1,8 +1,8 @@
 // Feeds arbitrary text to the recorded-run reader, in memory. A run it
 // accepts is written out again by the run writer and must read back the same:
-// seed, settings, every input at its firing, the firings and the summary. A
-// finished run so written, read line by line as a replay script, must be the
-// very commands a replay of the run plays.
+// seed, settings, level pack, every input at its firing, the firings and the
+// summary. A finished run so written, read line by line as a replay script,
+// must be the very commands a replay of the run plays.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!file) return 0;
   {
     glimdra::RunWriter writer(file, "the fuzzer");
-    writer.Begin(run.Seed, run.Settings);
+    writer.Begin(run.Seed, run.Settings, run.Pack);
     for (const glimdra::RunInput& input : run.Inputs) writer.Input(input);
     if (run.HasSummary) writer.Finish(run.Firings, run.Summary);
   }
@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   glimdra::RecordedRun again;
   if (!glimdra::ParseRecordedRun(written, again, error)) std::abort();
-  if (again.Seed != run.Seed || again.Settings != run.Settings || !SameInputs(again, run) ||
-      again.HasSummary != run.HasSummary)
+  if (again.Seed != run.Seed || again.Settings != run.Settings || !(again.Pack == run.Pack) ||
+      !SameInputs(again, run) || again.HasSummary != run.HasSummary)
     std::abort();
   if (run.HasSummary && (again.Firings != run.Firings || again.Summary != run.Summary)) std::abort();
   if (run.HasSummary && !SameAsScript(written, glimdra::RunCommands(run))) std::abort();

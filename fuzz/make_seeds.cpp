@@ -3,6 +3,7 @@
 // (BUILD_DIR/DATA) and the source's replay scripts, each at most MAX_LEN
 // bytes. A fuzz target names its kind where it is registered.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/recorded_run.h"
 #include "fuzz_machine.h"
 #include "gamedata/settings.h"
 #include "gfx/sheet_codec.h"
@@ -172,6 +174,35 @@ void SourceFiles(const Request& r, const std::string& extension, std::initialize
   }
 }
 
+// The recorded runs as they are, and each again as a version 2 run played on
+// the example pack, so that the pack lines of a run's header are seeded too.
+void RunSeeds(const Request& r) {
+  SourceFiles(r, ".run", {"tests/runs"});
+  const Bytes packBytes = ReadFile(r.source / "docs/example-pack/two-islands.pack");
+  const glimdra::RunPack pack{"two-islands.pack", std::string(packBytes.begin(), packBytes.end())};
+  std::error_code missing;
+  for (const auto& entry : fs::directory_iterator(r.source / "tests/runs", missing)) {
+    if (entry.path().extension() != ".run") continue;
+    const Bytes bytes = ReadFile(entry.path());
+    glimdra::RecordedRun run;
+    std::string error;
+    if (!glimdra::ParseRecordedRun(std::string(bytes.begin(), bytes.end()), run, error)) continue;
+    std::FILE* file = std::tmpfile();
+    if (!file) continue;
+    {
+      glimdra::RunWriter writer(file, "the seed maker");
+      writer.Begin(run.Seed, run.Settings, pack);
+      for (const glimdra::RunInput& input : run.Inputs) writer.Input(input);
+      if (run.HasSummary) writer.Finish(run.Firings, run.Summary);
+    }
+    Bytes written;
+    std::rewind(file);
+    for (int ch; (ch = std::fgetc(file)) != EOF;) written.push_back(static_cast<uint8_t>(ch));
+    std::fclose(file);
+    WriteSeed(r, entry.path().stem().string() + "-pack.run", written);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,7 +216,7 @@ int main(int argc, char** argv) {
        [](const Request& r) {
          SourceFiles(r, ".pack", {"tests/replays", "docs/example-pack"});
        }},
-      {"runs", [](const Request& r) { SourceFiles(r, ".run", {"tests/runs"}); }},
+      {"runs", RunSeeds},
       {"options", [](const Request& r) { SourceFiles(r, ".ini", {"tests/runs"}); }},
   };
   if (argc != 6 || !kinds.count(argv[1])) {

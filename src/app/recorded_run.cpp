@@ -1,16 +1,23 @@
 #include "app/recorded_run.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
 #include <string_view>
 #include <utility>
 
 #include "app/form.h"
+#include "base/problem_report.h"
 #include "base/random.h"
 #include "base/text_lines.h"
 #include "base/text_parse.h"
 #include "game/game.h"
 #include "game/maze_rules.h"
+#include "gamedata/level_pack_file.h"
 #include "gamedata/levels.h"
+#include "platform/files.h"
 #include "sound/sound.h"
 
 namespace glimdra {
@@ -41,6 +48,8 @@ struct Reader {
   RecordedRun& run;
   std::string& error;
   Part part = Part::Version;
+  bool sawSeed = false;
+  int64_t packLines = 0;
 
   bool Fail(int64_t number, const std::string& why) {
     error = "line " + std::to_string(number) + ": " + why;
@@ -61,7 +70,29 @@ struct Reader {
       if (version > RunFormatVersion)
         return Fail(number, "the run has version " + std::to_string(version) +
                                 "; this program reads version " + std::to_string(RunFormatVersion));
+      run.Version = static_cast<int32_t>(version);
       part = Part::Header;
+      return true;
+    }
+    // Version 1 knew no pack lines: there they are comments for people.
+    if (run.Version >= 2 && StartsWith(line, RunLevelsPrefix)) {
+      if (part != Part::Header || sawSeed || !run.Pack.Name.empty())
+        return Fail(number, "the levels line comes once, before the seed");
+      if (!DecodeRunText(std::string(line.substr(std::string_view(RunLevelsPrefix).size())), run.Pack.Name) ||
+          run.Pack.Name.empty())
+        return Fail(number, "levels takes the name of the pack's file");
+      return true;
+    }
+    const std::string_view packLine = RunPackLine;
+    if (run.Version >= 2 && StartsWith(line, packLine) &&
+        (line.size() == packLine.size() || line[packLine.size()] == ' ')) {
+      if (part != Part::Header || sawSeed || run.Pack.Name.empty())
+        return Fail(number, "pack lines follow the levels line, before the seed");
+      std::string text;
+      if (!DecodeRunText(std::string(line.substr(std::min(line.size(), packLine.size() + 1))), text))
+        return Fail(number, "a pack line with a byte not written %XX");
+      if (packLines++ > 0) run.Pack.Text += '\n';
+      run.Pack.Text += text;
       return true;
     }
     if (StartsWith(line, summaryPrefix)) {
@@ -89,6 +120,7 @@ struct Reader {
       ScriptCommand seed;
       if (!Read(number, w, seed)) return false;
       run.Seed = static_cast<uint32_t>(seed.Number);
+      sawSeed = true;
       return true;
     }
     if (command == "start") {
@@ -113,8 +145,9 @@ struct Reader {
     ScriptCommand read;
     if (!Read(number, w, read)) return false;
     if (read.Kind == Verb::Tick) {
-      if (read.Number > INT64_MAX / 2) return Fail(number, "tick takes an optional count of 0 or more");
-      if (run.Firings > INT64_MAX / 2 - read.Number) return Fail(number, "too many ticks");
+      if (read.Number > MaxRunFirings - run.Firings)
+        return Fail(number, "the run is longer than " + std::to_string(MaxRunFirings) +
+                                " firings (24 hours of play)");
       run.Firings += read.Number;
       return true;
     }
@@ -210,11 +243,14 @@ std::string PictureDigest(const Surface& picture) {
 bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& error) {
   run = RecordedRun{};
   Reader reader{run, error};
+  if (text.size() > MaxRunBytes)
+    return reader.Fail(0, "the run is larger than " + std::to_string(MaxRunBytes) + " bytes");
   int64_t number = 0;
   const std::string_view all(text);
   for (size_t pos = 0; pos < all.size();) {
     const std::string_view line = NextLine(all, pos);
-    ++number;
+    if (++number > MaxRunLines)
+      return reader.Fail(number, "the run has more than " + std::to_string(MaxRunLines) + " lines");
     // A run is text: no control characters but tabs, no NUL bytes.
     for (char ch : line)
       if (static_cast<unsigned char>(ch) < ' ' && ch != '\t')
@@ -230,6 +266,51 @@ bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& er
     }
   }
   if (reader.part == Part::Version) return reader.Fail(number, "not a recorded run (empty)");
+  if (!run.Pack.Name.empty() && reader.packLines == 0)
+    return reader.Fail(number, "the levels line has no pack");
+  return true;
+}
+
+bool UseRunLevels(const RecordedRun& run, const std::string& levelsPath, std::string& report) {
+  report.clear();
+  if (run.Version >= 2) {
+    if (!levelsPath.empty()) {
+      report = "the run names the levels it was played on; --levels is not needed\n";
+      return false;
+    }
+    UseLevelPack({}, {});
+    return run.Pack.Text.empty() || UseRunPack(run.Pack, report);
+  }
+  return levelsPath.empty() || PlayLevelPackFile(levelsPath, report);
+}
+
+bool ReadRunFile(const std::string& path, std::string& text, std::string& error) {
+  std::ifstream file;
+  errno = 0;
+  if (path != "-") file.open(path, std::ios::binary);
+  std::istream& in = path == "-" ? std::cin : file;
+  const bool folder = path != "-" && IsFolder(path);
+  if (!in || folder) {
+    const int why = folder ? EISDIR : errno;
+    error = "cannot read '" + path + "'" + (why ? std::string(": ") + std::strerror(why) : std::string());
+    return false;
+  }
+  text.clear();
+  char buffer[65536];
+  while (text.size() <= MaxRunBytes) {
+    in.read(buffer, sizeof buffer);
+    const std::streamsize got = in.gcount();
+    if (got <= 0) break;
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  if (in.bad()) {
+    error = "cannot read '" + path + "'";
+    return false;
+  }
+  if (text.size() > MaxRunBytes) {
+    error = "'" + path + "' is larger than " + std::to_string(MaxRunBytes) + " bytes, more than any run";
+    return false;
+  }
   return true;
 }
 
@@ -263,13 +344,21 @@ std::string SummaryJson(const JsonFields& fields) {
   return out + '}';
 }
 
-RunWriter::RunWriter(std::FILE* file, const std::string& program) : file_(file), program_(program) {}
+RunWriter::RunWriter(std::FILE* file, const std::string& program, const std::string& name)
+    : file_(file), program_(program), name_(name) {}
 
 void RunWriter::Line(const std::string& text) {
   if (!file_ || failed_) return;
-  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fputc('\n', file_) == EOF ||
-      std::fflush(file_) != 0)
-    failed_ = true;
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), file_) == text.size() && std::fputc('\n', file_) != EOF &&
+      std::fflush(file_) == 0)
+    return;
+  failed_ = true;
+  // Told at once: a player who goes on playing would otherwise learn only
+  // after the whole game that none of it was kept.
+  const std::string reason = errno != 0 ? std::strerror(errno) : "write error";
+  ReportProblem("cannot write the run to '" + name_ + "' (" + reason + ")" +
+                (begun_ ? "; the rest of this run is not recorded" : ""));
 }
 
 void RunWriter::TicksUpTo(int64_t firing) {
@@ -277,13 +366,24 @@ void RunWriter::TicksUpTo(int64_t firing) {
   written_ = std::max(written_, firing);
 }
 
-void RunWriter::Begin(uint32_t seed, const RunSettings& settings) {
+void RunWriter::Begin(uint32_t seed, const RunSettings& settings, const RunPack& pack) {
   Line(RunVersionPrefix + std::to_string(RunFormatVersion));
   Line("# A recorded run of " + program_ + ". Watch it with: glimdra --play FILE");
   Line("# Check it without a display with: glimdra-replay --verify FILE");
+  if (!pack.Text.empty()) {
+    Line(RunLevelsPrefix + EncodeRunText(pack.Name));
+    for (size_t pos = 0;;) {
+      const size_t end = std::min(pack.Text.find('\n', pos), pack.Text.size());
+      const std::string encoded = EncodeRunText(pack.Text.substr(pos, end - pos));
+      Line(encoded.empty() ? std::string(RunPackLine) : std::string(RunPackLine) + ' ' + encoded);
+      if (end == pack.Text.size()) break;
+      pos = end + 1;
+    }
+  }
   Line("seed " + std::to_string(seed));
   Line("start");
   for (const auto& setting : settings) Line("set " + setting.first + ' ' + setting.second);
+  begun_ = true;
 }
 
 void RunWriter::Input(const RunInput& input) {

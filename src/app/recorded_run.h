@@ -25,9 +25,25 @@
 
 namespace glimdra {
 
-constexpr int32_t RunFormatVersion = 1;
+// Version 2 adds the level pack a game was played on ("# levels NAME" and
+// its text in "# pack LINE" lines, before the seed); version 1 runs do not
+// say which levels they were played on.
+constexpr int32_t RunFormatVersion = 2;
 constexpr const char* RunVersionPrefix = "# glimdra-run ";
 constexpr const char* RunSummaryPrefix = "# summary ";
+constexpr const char* RunLevelsPrefix = "# levels ";
+constexpr const char* RunPackLine = "# pack";
+
+// What a run may hold: far beyond any real game, and small enough that a
+// hostile or broken file is refused within a second and in bounded memory.
+// A game of nine levels lasts a few hours at most; the timer fires 20 times
+// a second, so 24 hours are 1 728 000 firings. A line is an input or a tick:
+// a mouse moved without pause for four hours at 250 reports a second makes
+// 3.6 million lines, none longer than "mouse move 639 399" (19 bytes with its
+// line end), which is 4 million lines and 96 MiB with room to spare.
+constexpr int64_t MaxRunFirings = 24 * 60 * 60 * 20;
+constexpr int64_t MaxRunLines = 4'000'000;
+constexpr size_t MaxRunBytes = 96u * 1024 * 1024;
 
 enum class RunInputKind { KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, Deactivate };
 
@@ -44,6 +60,10 @@ struct RunInput {
 bool RunInputOf(const ScriptCommand& command, int64_t firing, RunInput& input);
 
 struct RecordedRun {
+  int32_t Version = RunFormatVersion;
+  // From version 2: the pack the game was played on; Text is empty for the
+  // built-in levels. A version 1 run does not say.
+  RunPack Pack;
   uint32_t Seed = 1;
   RunSettings Settings;
   std::vector<RunInput> Inputs;  // in order
@@ -54,9 +74,21 @@ struct RecordedRun {
 
 // Reads a run from its text: a script (app/script_reader.h) with a header
 // and only the commands of the window. False with `error` ("line N: why")
-// for a file that is not a run, a newer version, or a line this version does
-// not write.
+// for a file that is not a run, a newer version, a line this version does
+// not write, or a run beyond the limits above.
 bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& error);
+
+// Puts in play the levels the run was played on: its own pack (version 2),
+// the built-in levels, or for a version 1 run, which does not say, the pack
+// in `levelsPath` when one is given. False with the messages in `report`
+// when the levels do not load, or when `levelsPath` is given for a run that
+// names its own levels.
+bool UseRunLevels(const RecordedRun& run, const std::string& levelsPath, std::string& report);
+
+// Reads the run file at `path` ("-": standard input) into `text`, stopping
+// at MaxRunBytes + 1 bytes, so that an endless stream (/dev/zero) ends at
+// once. False with `error` ("cannot read 'X'", "'X' is larger than ...").
+bool ReadRunFile(const std::string& path, std::string& text, std::string& error);
 
 // The run as the script it is, as its writer would write it: seed, start,
 // its settings, every input after a tick for the firings before it, and a
@@ -73,15 +105,20 @@ std::string PictureDigest(const Surface& picture);
 std::string SummaryJson(const JsonFields& fields);
 
 // Writes a run as it happens. Every line reaches the file at once, so a run
-// that ends in a crash or a kill is readable up to its last input.
+// that ends in a crash or a kill is readable up to its last input. The first
+// write that fails is reported at once (base/problem_report.h) naming the
+// file and the reason; nothing more is written after it.
 class RunWriter {
  public:
-  // `file` stays the caller's; `program` names what recorded the run.
-  RunWriter(std::FILE* file, const std::string& program);
+  // `file` stays the caller's; `program` names what recorded the run and
+  // `name` the file in the report of a failed write.
+  RunWriter(std::FILE* file, const std::string& program, const std::string& name = "the run file");
   RunWriter(const RunWriter&) = delete;
   RunWriter& operator=(const RunWriter&) = delete;
 
-  void Begin(uint32_t seed, const RunSettings& settings);
+  // `pack` is the pack in play (see CaptureRunPack); none for the built-in
+  // levels.
+  void Begin(uint32_t seed, const RunSettings& settings, const RunPack& pack = {});
   void Input(const RunInput& input);
   void Finish(int64_t firings, const JsonFields& summary);
   bool Failed() const { return failed_; }
@@ -92,7 +129,9 @@ class RunWriter {
 
   std::FILE* file_;
   std::string program_;
+  std::string name_;
   int64_t written_ = 0;  // firings already written as `tick` lines
+  bool begun_ = false;   // the header is out: a failure from now on cuts a game short
   bool finished_ = false;
   bool failed_ = false;
 };

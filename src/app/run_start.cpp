@@ -1,6 +1,10 @@
 #include "app/run_start.h"
 
+#include <utility>
+
 #include "base/text_parse.h"
+#include "gamedata/level_pack.h"
+#include "gamedata/levels.h"
 #include "gamedata/settings.h"
 #include "sound/sound.h"
 
@@ -30,14 +34,18 @@ int HexDigit(char ch) {
 
 }  // namespace
 
-std::string EncodeRunName(const std::string& name) {
-  if (name.empty()) return "%";
+namespace {
+
+// Bytes outside '!'..'~' (or a space, where `spaces` keeps them) and '%'
+// itself become %XX.
+std::string Escape(const std::string& text, bool spaces) {
   static const char hex[] = "0123456789ABCDEF";
   std::string out;
-  for (char ch : name) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte > ' ' && byte < 0x7f && byte != '%') {
-      out += ch;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool keptSpace = spaces && byte == ' ' && i + 1 < text.size();
+    if ((byte > ' ' && byte < 0x7f && byte != '%') || keptSpace) {
+      out += text[i];
     } else {
       out += '%';
       out += hex[byte >> 4];
@@ -47,23 +55,52 @@ std::string EncodeRunName(const std::string& name) {
   return out;
 }
 
-bool DecodeRunName(const std::string& word, std::string& name) {
-  name.clear();
-  if (word == "%") return true;
-  if (word.empty()) return false;
+bool Unescape(const std::string& word, bool spaces, std::string& text) {
+  text.clear();
   for (size_t i = 0; i < word.size(); ++i) {
     const auto byte = static_cast<unsigned char>(word[i]);
-    if (byte <= ' ' || byte >= 0x7f) return false;
+    if ((byte < ' ' || (byte == ' ' && !spaces)) || byte >= 0x7f) return false;
     if (word[i] != '%') {
-      name += word[i];
+      text += word[i];
       continue;
     }
     if (i + 2 >= word.size()) return false;
     const int high = HexDigit(word[i + 1]), low = HexDigit(word[i + 2]);
     if (high < 0 || low < 0) return false;
-    name += static_cast<char>(high * 16 + low);
+    text += static_cast<char>(high * 16 + low);
     i += 2;
   }
+  return true;
+}
+
+}  // namespace
+
+std::string EncodeRunName(const std::string& name) { return name.empty() ? "%" : Escape(name, false); }
+
+bool DecodeRunName(const std::string& word, std::string& name) {
+  name.clear();
+  if (word == "%") return true;
+  return !word.empty() && Unescape(word, false, name);
+}
+
+std::string EncodeRunText(const std::string& text) { return Escape(text, true); }
+
+bool DecodeRunText(const std::string& encoded, std::string& text) { return Unescape(encoded, true, text); }
+
+RunPack CaptureRunPack(const std::string& packPath) {
+  RunPack pack;
+  if (LevelSet.Pack.empty()) return pack;
+  pack.Name = packPath.substr(packPath.find_last_of("/\\") + 1);
+  if (pack.Name.empty()) pack.Name = "pack";
+  pack.Text = WriteLevelPack(LevelSet.Pack);
+  return pack;
+}
+
+bool UseRunPack(const RunPack& pack, std::string& report) {
+  PackReadResult read = ReadLevelPack(pack.Text);
+  report = read.Report("the run's level pack '" + pack.Name + "'");
+  if (!read.Ok() || read.Levels.empty()) return false;
+  UseLevelPack(std::move(read.Levels), PackSettingsFileName(pack.Name));
   return true;
 }
 

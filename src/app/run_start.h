@@ -26,4 +26,26 @@ bool IsRunSetting(const std::string& name, const std::string& value);
 std::string EncodeRunName(const std::string& name);
 bool DecodeRunName(const std::string& word, std::string& name);
 
+// A line of text inside a run's line: as a name, but spaces stay spaces,
+// except a last one (%20), which an editor trimming lines would lose.
+std::string EncodeRunText(const std::string& text);
+bool DecodeRunText(const std::string& encoded, std::string& text);
+
+// The level pack a game was played on, carried by its run: the name of the
+// pack's file (for its Best Players file) and the pack's text as the pack
+// writer writes its levels.
+struct RunPack {
+  std::string Name;
+  std::string Text;
+  bool operator==(const RunPack& other) const { return Name == other.Name && Text == other.Text; }
+};
+
+// The pack in play, read from `packPath`; Text is empty for the built-in
+// levels.
+RunPack CaptureRunPack(const std::string& packPath);
+
+// Puts the run's pack in play, as --levels would. False with the reader's
+// messages in `report` when its levels do not load.
+bool UseRunPack(const RunPack& pack, std::string& report);
+
 }  // namespace glimdra

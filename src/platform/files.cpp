@@ -83,4 +83,15 @@ bool EmptyFile(std::FILE* file, const std::string& name, std::string& error) {
   return false;
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, error) && !error;
+}
+
+bool SameFolderAs(const std::string& file, const std::string& folder) {
+  std::string parent = std::filesystem::path(file).parent_path().string();
+  if (parent.empty()) parent = ".";
+  return SameFile(parent, folder);
+}
+
 }  // namespace glimdra

@@ -42,4 +42,12 @@ FileRead ReadWholeFile(const std::string& path);
 // `error` is "cannot empty 'X': No space left on device".
 bool EmptyFile(std::FILE* file, const std::string& name, std::string& error);
 
+// Whether `a` and `b` name the same existing file or folder, through links
+// and other spellings of the path (the same device and file number); false
+// when either names nothing.
+bool SameFile(const std::string& a, const std::string& b);
+
+// Whether the folder holding `file` is the existing folder `folder`.
+bool SameFolderAs(const std::string& file, const std::string& folder);
+
 }  // namespace glimdra

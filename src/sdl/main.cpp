@@ -1,12 +1,14 @@
 // glimdra: the game in its own borderless 640 x 400 window.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/asset_problems.h"
 #include "app/command_line.h"
@@ -22,6 +24,7 @@
 #include "base/window_host.h"
 #include "gamedata/level_pack_file.h"
 #include "gamedata/settings.h"
+#include "platform/atomic_file.h"
 #include "platform/files.h"
 #include "sdl/data_folders.h"
 #include "sdl/event_router.h"
@@ -56,24 +59,38 @@ using FilePtr = std::unique_ptr<std::FILE, CloseFile>;
 
 // The files of --play and --record, named from the folder the player started
 // the program in: read and opened before any data folder is entered. The
-// record file is only truncated once the game is about to start, so an old
-// run survives a start that fails.
-bool OpenRunFiles(const CommandLine& line, std::optional<glimdra::RecordedRun>& playback, FilePtr& record) {
+// record file is only truncated once the game's modules are up, just before
+// the window opens, so an old run survives a start that fails early.
+bool OpenRunFiles(const CommandLine& line, std::optional<glimdra::RecordedRun>& playback, FilePtr& record,
+                  bool& recordExisted) {
   if (!line.PlayFile.empty()) {
-    const glimdra::FileRead text = glimdra::ReadWholeFile(line.PlayFile);
-    if (!text.Ok) {
-      std::fprintf(stderr, "glimdra: --play %s\n", text.Error.c_str());
+    std::string text, why;
+    if (!glimdra::ReadRunFile(line.PlayFile, text, why)) {
+      std::fprintf(stderr, "glimdra: --play %s\n", why.c_str());
       return false;
     }
     glimdra::RecordedRun run;
-    std::string why;
-    if (!glimdra::ParseRecordedRun(text.Bytes, run, why)) {
+    if (!glimdra::ParseRecordedRun(text, run, why)) {
       std::fprintf(stderr, "glimdra: --play '%s': %s\n", line.PlayFile.c_str(), why.c_str());
       return false;
     }
     playback = std::move(run);
   }
   if (!line.RecordFile.empty()) {
+    // Recording over a file the program reads would destroy it before it
+    // is read; links and other spellings of the same file count too. (The
+    // command line already keeps --record from --play and --edit.)
+    const std::pair<std::string, const char*> read[] = {
+        {line.LevelsFile, "the level pack of --levels"},
+        {glimdra::sdl::OptionsFilePath(), "the options file"}};
+    for (const auto& [path, what] : read) {
+      if (glimdra::SameFile(line.RecordFile, path)) {
+        std::fprintf(stderr, "glimdra: --record '%s' is %s; the run is not recorded over it\n",
+                     line.RecordFile.c_str(), what);
+        return false;
+      }
+    }
+    recordExisted = glimdra::PathExists(line.RecordFile);
     record.reset(std::fopen(line.RecordFile.c_str(), "a"));
     if (!record) {
       std::fprintf(stderr, "glimdra: --record cannot write '%s' (%s)\n", line.RecordFile.c_str(),
@@ -82,6 +99,16 @@ bool OpenRunFiles(const CommandLine& line, std::optional<glimdra::RecordedRun>& 
     }
   }
   return true;
+}
+
+// Whether the record file (`absolute`, named before any data folder was
+// entered) lies among the game's own files: the settings file and everything
+// else in DATA, which the game reads and writes as it plays.
+bool RecordsIntoGameFiles(const std::string& absolute) {
+  std::string target, why;
+  if (!glimdra::FollowLinks(absolute, target, why)) target = absolute;
+  return glimdra::SameFile(target, glimdra::ActiveSettingsFileName()) ||
+         glimdra::SameFolderAs(target, "DATA");
 }
 
 // The remembered options; a damaged line costs that line only. A file that
@@ -142,11 +169,24 @@ int main(int argc, char** argv) {
   }
   std::optional<glimdra::RecordedRun> playback;
   FilePtr record;
-  if (!OpenRunFiles(line, playback, record)) return 2;
+  bool recordExisted = true;
+  if (!OpenRunFiles(line, playback, record, recordExisted)) return 2;
+  const std::string recordPath = line.RecordFile.empty() ? "" : glimdra::AbsolutePath(line.RecordFile);
   // A level pack is read before the game enters its data folder, so that its
   // name means what it meant where the player typed it.
   std::string editPath;
-  if (!line.LevelsFile.empty()) {
+  if (playback) {
+    // A run names its own levels; only a version 1 run takes --levels.
+    std::string report;
+    const bool loaded = glimdra::UseRunLevels(*playback, line.LevelsFile, report);
+    for (size_t pos = 0; pos < report.size();) {
+      const size_t end = std::min(report.find('\n', pos), report.size());
+      std::fprintf(stderr, "glimdra: --play '%s': %s\n", line.PlayFile.c_str(),
+                   report.substr(pos, end - pos).c_str());
+      pos = end + 1;
+    }
+    if (!loaded) return playback->Version >= 2 && !line.LevelsFile.empty() ? 2 : 1;
+  } else if (!line.LevelsFile.empty()) {
     std::string report;
     const bool loaded = glimdra::PlayLevelPackFile(line.LevelsFile, report);
     std::fputs(report.c_str(), stderr);
@@ -182,6 +222,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "glimdra: no game controllers (%s)\n", SDL_GetError());
   const glimdra::sdl::KeyBindings bindings = BindKeys(options, optionsPath);
   if (line.DataFolder.empty()) glimdra::sdl::EnterDataFolders();
+  if (record && RecordsIntoGameFiles(recordPath)) {
+    std::fprintf(
+        stderr,
+        "glimdra: --record '%s' is among the game's own files in DATA; the run is not recorded there\n",
+        line.RecordFile.c_str());
+    record.reset();
+    // Opening it made it; nothing of it stays.
+    if (!recordExisted) std::remove(recordPath.c_str());
+    SDL_Quit();
+    return 2;
+  }
   // A run played back brings its own table; the player's stays as it was.
   if (playback) glimdra::SetSettingsFileWritable(false);
   auto audio = std::make_unique<glimdra::MixerAudioDevice>();
@@ -190,6 +241,27 @@ int main(int argc, char** argv) {
 
   glimdra::InitialiseModules();
   glimdra::ReportAssetProblems();
+  uint32_t seed = glimdra::ClockSeed();
+  if (playback) {
+    seed = playback->Seed;
+    for (const auto& setting : playback->Settings) glimdra::SetRunSetting(setting.first, setting.second);
+  }
+  // The run's header is written before the window opens: a run file that
+  // cannot be written ends the program here rather than after a whole game
+  // nobody could keep.
+  glimdra::RunWriter recorder(record.get(), std::string("Glimdra II ") + GLIMDRA_VERSION, line.RecordFile);
+  if (record) {
+    std::string why;
+    if (glimdra::EmptyFile(record.get(), line.RecordFile, why))
+      recorder.Begin(seed, glimdra::CaptureRunSettings(), glimdra::CaptureRunPack(line.LevelsFile));
+    if (!why.empty() || recorder.Failed()) {
+      if (!why.empty()) std::fprintf(stderr, "glimdra: --record %s\n", why.c_str());
+      glimdra::FormDestroy();
+      glimdra::SetAudioDevice(nullptr);
+      SDL_Quit();
+      return 2;
+    }
+  }
   glimdra::sdl::GameWindow window;
   const int32_t scale = line.Scale ? *line.Scale : options.Scale.value_or(0);
   const bool fullScreen = line.FullScreen ? *line.FullScreen : options.FullScreen.value_or(false);
@@ -210,12 +282,8 @@ int main(int argc, char** argv) {
     if (rememberOptions && !glimdra::sdl::RememberOption(optionsPath, "window", key, value, why))
       std::fprintf(stderr, "glimdra: cannot remember the %s (%s)\n", key.c_str(), why.c_str());
   };
-  glimdra::RunWriter recorder(record.get(), std::string("Glimdra II ") + GLIMDRA_VERSION);
   std::unique_ptr<glimdra::RunPlayback> player;
-  uint32_t seed = glimdra::ClockSeed();
   if (playback) {
-    seed = playback->Seed;
-    for (const auto& setting : playback->Settings) glimdra::SetRunSetting(setting.first, setting.second);
     player = std::make_unique<glimdra::RunPlayback>(std::move(*playback));
     player->OnFinished = [] {
       std::printf("glimdra: the run has been played to its end; Escape closes the window\n");
@@ -223,13 +291,7 @@ int main(int argc, char** argv) {
     };
     router.SetPlayback(true);
   }
-  if (record) {
-    std::string why;
-    if (!glimdra::EmptyFile(record.get(), line.RecordFile, why))
-      std::fprintf(stderr, "glimdra: --record %s; the run is added after its old contents\n", why.c_str());
-    recorder.Begin(seed, glimdra::CaptureRunSettings());
-    router.SetRecorder(&recorder);
-  }
+  if (record) router.SetRecorder(&recorder);
   glimdra::FormCreateWithSeed(seed);
   glimdra::FormShow();
   if (player) player->Attach();
@@ -247,16 +309,14 @@ int main(int argc, char** argv) {
     glimdra::SetHost(&window);
   }
 
-  if (record) {
-    recorder.Finish(glimdra::GlimdraForm.Firings, glimdra::RunSummary());
-    if (recorder.Failed())
-      std::fprintf(stderr, "glimdra: the run could not be written to '%s'\n", line.RecordFile.c_str());
-  }
+  // A write that failed was reported when it failed; the status says so too.
+  if (record) recorder.Finish(glimdra::GlimdraForm.Firings, glimdra::RunSummary());
+  const int status = record && recorder.Failed() ? 2 : 0;
   if (player) player->Detach();
   glimdra::FormDestroy();
   glimdra::SetHost(nullptr);
   glimdra::SetAudioDevice(nullptr);
   audio.reset();
   SDL_Quit();
-  return 0;
+  return status;
 }

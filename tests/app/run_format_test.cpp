@@ -2,8 +2,12 @@
 // and the names of the Best Players travelling as single words.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <vector>
+
 #include "app/recorded_run.h"
 #include "app/run_start.h"
+#include "base/problem_report.h"
 
 namespace glimdra {
 namespace {
@@ -37,7 +41,12 @@ TEST(RunFormatTest, RefusesWhatItCannotReproduceNamingTheLine) {
       {"", "line 0: not a recorded run"},
       {"seed 1\nstart\n", "line 1: not a recorded run"},
       {"# a replay script\nseed 1\n", "line 1: not a recorded run"},
-      {"# glimdra-run 2\nseed 1\n", "line 1: the run has version 2"},
+      {"# glimdra-run 3\nseed 1\n", "line 1: the run has version 3"},
+      {"# glimdra-run 2\n# pack x\nseed 1\n", "line 2: pack lines follow the levels line"},
+      {"# glimdra-run 2\n# levels a.pack\nseed 1\n# pack x\n", "line 4: pack lines follow the levels line"},
+      {"# glimdra-run 2\n# levels a.pack\n# levels b.pack\n", "line 3: the levels line comes once"},
+      {"# glimdra-run 2\n# levels a.pack\n# pack 50%\n", "line 3: a pack line with a byte"},
+      {"# glimdra-run 2\n# levels a.pack\nseed 1\nstart\n", "line 4: the levels line has no pack"},
       {Header + "quit\n", "line 5: a recorded run has no command quit"},
       {Header + "set Score 100\n", "line 5: set takes"},
       {Header + "set WinnerScore11 100\n", "line 5: set takes"},
@@ -78,6 +87,117 @@ TEST(RunFormatTest, NamesTravelAsSingleWordsAndComeBackExactly) {
   std::string ignored;
   for (const char* bad : {"", "%4", "%zz", "a%", "two words"})
     EXPECT_FALSE(DecodeRunName(bad, ignored)) << bad;
+}
+
+// A pack's text travels in its run line by line and comes back byte for
+// byte: spaces (a last one escaped, for editors that trim lines), tabs, CR
+// of Windows line ends, '%', bytes above '~' and an empty last line.
+TEST(RunFormatTest, APackTravelsInItsRunExactly) {
+  const std::string texts[] = {"name \"Two islands\"\nrow  a%b \n", "x\ty\r\n\xe9\n\n", "no end"};
+  for (const std::string& text : texts) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    {
+      RunWriter writer(file, "the tests");
+      writer.Begin(7, {}, RunPack{"my levels.pack", text});
+    }
+    std::string written;
+    std::rewind(file);
+    for (int ch; (ch = std::fgetc(file)) != EOF;) written += static_cast<char>(ch);
+    std::fclose(file);
+    EXPECT_EQ(written.find_first_of("\t\r"), std::string::npos) << written;
+    RecordedRun run;
+    std::string error;
+    ASSERT_TRUE(ParseRecordedRun(written, run, error)) << error << "\n" << written;
+    EXPECT_EQ(run.Version, 2);
+    EXPECT_EQ(run.Pack.Name, "my levels.pack");
+    EXPECT_EQ(run.Pack.Text, text) << written;
+  }
+  // In a version 1 run such lines were comments for people.
+  RecordedRun run;
+  std::string error;
+  ASSERT_TRUE(ParseRecordedRun("# glimdra-run 1\n# pack x\n# levels y\nseed 1\nstart\n", run, error))
+      << error;
+  EXPECT_EQ(run.Version, 1);
+  EXPECT_TRUE(run.Pack == RunPack{});
+}
+
+// A disk that fills: the first line that fails is told at once with the
+// file's name and the reason (and whether a game was cut short), and only
+// once however much the game goes on to send. Room for a few hundred bytes
+// stands for a disk that fills during the header or during the game.
+TEST(RunFormatTest, AFailedWriteIsToldAtOnceAndOnce) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no memory streams here";
+#else
+  const struct {
+    size_t Room;
+    bool CutsAGameShort;
+  } cases[] = {{100, false}, {400, true}};
+  for (const auto& c : cases) {
+    std::vector<char> disk(c.Room);
+    std::FILE* file = fmemopen(disk.data(), disk.size(), "w");
+    ASSERT_NE(file, nullptr);
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    std::vector<std::string> told;
+    SetProblemListener([&told](const std::string& problem) { told.push_back(problem); });
+    {
+      RunWriter writer(file, "the tests", "full.run");
+      writer.Begin(7, {{"SoundOn", "true"}});
+      EXPECT_EQ(writer.Failed(), !c.CutsAGameShort) << c.Room;
+      RunInput input;
+      for (input.Firing = 1; input.Firing < 100; ++input.Firing) writer.Input(input);
+      writer.Finish(100, {{"tick", "100"}});
+      EXPECT_TRUE(writer.Failed()) << c.Room;
+    }
+    SetProblemListener(nullptr);
+    std::fclose(file);
+    ASSERT_EQ(told.size(), 1u) << c.Room;
+    EXPECT_NE(told[0].find("'full.run'"), std::string::npos) << told[0];
+    EXPECT_EQ(told[0].find("the rest of this run is not recorded") != std::string::npos, c.CutsAGameShort)
+        << told[0];
+  }
+#endif
+}
+
+// The limits end a hostile run at the line that crosses them, before any of
+// it is played; a run right at the limit still reads.
+TEST(RunFormatTest, RefusesRunsBeyondItsLimits) {
+  const std::string longest = std::to_string(MaxRunFirings);
+  const struct {
+    std::string Body;
+    bool Reads;
+  } cases[] = {
+      {"tick " + longest + "\n", true},
+      {"tick " + std::to_string(MaxRunFirings + 1) + "\n", false},
+      {"tick " + longest + "\ntick\n", false},
+      {"tick 4611686018427387900\n", false},
+      {"tick 9223372036854775807\ntick 9223372036854775807\n", false},
+  };
+  for (const auto& c : cases) {
+    RecordedRun run;
+    std::string error;
+    EXPECT_EQ(ParseRecordedRun(Header + c.Body, run, error), c.Reads) << c.Body << error;
+    if (!c.Reads) {
+      EXPECT_NE(error.find("longer than"), std::string::npos) << error;
+    }
+  }
+  RecordedRun run;
+  std::string error;
+  std::string many = Header;
+  for (int64_t i = 0; i <= MaxRunLines; ++i) many += '\n';
+  EXPECT_FALSE(ParseRecordedRun(many, run, error));
+  EXPECT_NE(error.find("more than"), std::string::npos) << error;
+}
+
+// An endless stream is read no further than the byte limit.
+TEST(RunFormatTest, ReadingStopsAtTheByteLimit) {
+  std::string text, error;
+  if (!ReadRunFile("/dev/zero", text, error) && text.empty()) GTEST_SKIP() << error;
+  EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+  EXPECT_LE(text.size(), MaxRunBytes + 65536);
+  EXPECT_FALSE(ReadRunFile("/no/such/run", text, error));
+  EXPECT_NE(error.find("'/no/such/run'"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "app/form.h"
 #include "app/run_playback.h"
 #include "game/game.h"
+#include "gamedata/level_pack.h"
+#include "gamedata/level_pack_file.h"
+#include "gamedata/levels.h"
 #include "gamedata/settings.h"
 #include "run_verify.h"
 #include "sdl/event_router.h"
@@ -91,8 +94,13 @@ class Recorder {
   // A whole game as a player plays it: the title, the menu by mouse and
   // keys, the first level with arrows, a pause by focus loss ended by a
   // click, leaving with 'E' and typing a name into the table.
-  Recording Record() {
+  // `packPath`: the game is played on that pack, as with --levels.
+  Recording Record(const std::string& packPath = "") {
     testing::ResetAllModules();
+    if (!packPath.empty()) {
+      std::string report;
+      EXPECT_TRUE(PlayLevelPackFile(packPath, report)) << report;
+    }
     InitialiseModules();
     // The player's own settings file: sound on and a table any score enters.
     Sound.SoundOn = true;
@@ -105,7 +113,7 @@ class Recorder {
     router_ = std::make_unique<EventRouter>(window_);
     std::FILE* file = std::tmpfile();
     RunWriter writer(file, "the tests");
-    writer.Begin(4242, CaptureRunSettings());
+    writer.Begin(4242, CaptureRunSettings(), CaptureRunPack(packPath));
     router_->SetRecorder(&writer);
     FormCreateWithSeed(4242);
     FormShow();
@@ -144,7 +152,10 @@ class Recorder {
     out.summary = RunSummary();
     out.lastPicture = GlimdraForm.Screen;
     // The table of the player's file decided where the game went.
-    EXPECT_EQ(Settings.WinnersTable[1].Name, "ZO");
+    if (packPath.empty()) {
+      EXPECT_EQ(Settings.WinnersTable[1].Name, "ZO");
+    }
+    UseLevelPack({}, {});
     router_.reset();
     FormDestroy();
     SetHost(nullptr);
@@ -168,6 +179,19 @@ const Recording& TheRecording() {
   return recording;
 }
 
+const std::string ExamplePack = GLIMDRA_SOURCE_DIR "/docs/example-pack/two-islands.pack";
+
+// The same game played on the example pack.
+const Recording& ThePackRecording() {
+  static const Recording recording = [] {
+    testing::TempFolder folder;
+    CopyArtwork(folder);
+    Recorder recorder;
+    return recorder.Record(ExamplePack);
+  }();
+  return recording;
+}
+
 class RecordedRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -175,11 +199,15 @@ class RecordedRunTest : public ::testing::Test {
     ASSERT_NE(recording_->text.find("# summary "), std::string::npos) << recording_->text;
     CopyArtwork(verifyFolder_);
   }
-  void TearDown() override { testing::ResetAllModules(); }
+  void TearDown() override {
+    UseLevelPack({}, {});
+    testing::ResetAllModules();
+  }
 
-  int Verify(const std::string& text, std::string& err) {
+  int Verify(const std::string& text, std::string& err, const std::string& levels = "") {
     std::ostringstream out, errors;
-    const int status = replay::VerifyRun(text, "run", out, errors);
+    const int status = replay::VerifyRun(text, "run", levels, out, errors);
+    UseLevelPack({}, {});
     err = errors.str();
     return status;
   }
@@ -196,7 +224,8 @@ class RecordedRunTest : public ::testing::Test {
 
 TEST_F(RecordedRunTest, TheRunCarriesEveryInputAndWhatTheGameStartedFrom) {
   const std::string& text = recording_->text;
-  EXPECT_EQ(text.rfind("# glimdra-run 1\n", 0), 0u);
+  EXPECT_EQ(text.rfind("# glimdra-run 2\n", 0), 0u);
+  EXPECT_EQ(text.find(RunLevelsPrefix), std::string::npos) << "the built-in levels need no pack";
   for (const char* line :
        {"\nseed 4242\nstart\n", "\nset SoundOn true\n", "\nset WinnerName3 Ann%20100%25%20sure\n",
         "\nset WinnerScore9 -90\n", "\nset LastWinnerName %\n", "\ntick 5\nmouse move 10 300\n",
@@ -236,11 +265,37 @@ TEST_F(RecordedRunTest, CutShortOrUnreadableRuns) {
   const std::string text = recording_->text;
   EXPECT_EQ(Verify(text.substr(0, text.find("# summary")), err), 1);
   EXPECT_NE(err.find("cut short"), std::string::npos) << err;
-  EXPECT_EQ(Verify(Replace(text, "# glimdra-run 1", "# glimdra-run 2"), err), 2);
-  EXPECT_NE(err.find("version 2"), std::string::npos) << err;
+  EXPECT_EQ(Verify(Replace(text, "# glimdra-run 2", "# glimdra-run 3"), err), 2);
+  EXPECT_NE(err.find("version 3"), std::string::npos) << err;
   EXPECT_EQ(Verify("seed 1\nstart\ntick 3\n", err), 2);
   EXPECT_EQ(Verify(Replace(text, "key down 39", "key sideways 39"), err), 2);
   EXPECT_EQ(Verify(Replace(text, "set SoundOn true", "set SoundOn loud"), err), 2);
+}
+
+// A run played on a pack carries it: it verifies with no other file, and
+// the pack given again beside it is refused rather than guessed at. The
+// same inputs as version 1, which does not say its levels, verify only with
+// the pack given, and differ on the built-in levels.
+TEST_F(RecordedRunTest, ARunOnAPackCarriesItsLevels) {
+  const std::string& text = ThePackRecording().text;
+  ASSERT_NE(text.find("\n# levels two-islands.pack\n# pack "), std::string::npos) << text;
+  RecordedRun run;
+  std::string err;
+  ASSERT_TRUE(ParseRecordedRun(text, run, err)) << err;
+  PackReadResult original;
+  ASSERT_TRUE(ReadLevelPackFile(ExamplePack, original, err)) << err;
+  EXPECT_TRUE(ReadLevelPack(run.Pack.Text).Levels == original.Levels) << "the pack comes back whole";
+
+  EXPECT_EQ(Verify(text, err), 0) << err;
+  EXPECT_EQ(Verify(text, err, ExamplePack), 2);
+  EXPECT_NE(err.find("--levels is not needed"), std::string::npos) << err;
+  EXPECT_EQ(Verify(Replace(text, "\n# pack ", "\n# pack %ZZ"), err), 2);
+
+  std::string v1 = Replace(text, "# glimdra-run 2", "# glimdra-run 1");
+  v1.erase(v1.find("# levels "), v1.find("seed 4242") - v1.find("# levels "));
+  EXPECT_EQ(Verify(v1, err, ExamplePack), 0) << err;
+  EXPECT_EQ(Verify(v1, err), 1);
+  EXPECT_EQ(Verify(v1, err, GLIMDRA_SOURCE_DIR "/tests/replays/pack_full_game.replay"), 2);
 }
 
 TEST_F(RecordedRunTest, PlaysBackToTheSameEndAndPicture) {

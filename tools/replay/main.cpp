@@ -5,10 +5,11 @@
 // its summary.
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
+#include "app/recorded_run.h"
 #include "gamedata/level_pack_file.h"
+#include "platform/files.h"
 #include "platform/posix_calls.h"
 #include "replay_engine.h"
 #include "run_verify.h"
@@ -24,36 +25,46 @@ int main(int argc, char** argv) {
            "levels; --verify checks a recorded run against its summary.\n";
     return 0;
   }
+  // --verify answers 0 (the run matches), 1 (it differs) and 2 for anything
+  // else, so that a script checking runs never takes a broken command line
+  // or a pack that does not load for a run that differs.
+  bool verify = false;
+  for (int i = 1; i < argc; ++i) verify = verify || std::string(argv[i]) == "--verify";
+  const int failed = verify ? 2 : 1;
   int first = 1;
-  if (argc >= 3 && std::string(argv[1]) == "--levels") {
+  std::string levelsPath;
+  if (argc >= 3 && std::string(argv[1]) == "--levels" && verify) {
+    levelsPath = argv[2];  // the run says whether it takes them
+    first = 3;
+  } else if (argc >= 3 && std::string(argv[1]) == "--levels") {
     std::string report;
     const bool loaded = glimdra::PlayLevelPackFile(argv[2], report);
     std::cerr << report;
-    if (!loaded) return 1;
+    if (!loaded) return failed;
     first = 3;
   }
   const int rest = argc - first;
   if (rest == 2 && std::string(argv[first]) == "--verify") {
-    const char* runPath = argv[first + 1];
-    std::ifstream in(runPath, std::ios::binary);
-    if (!in) {
-      std::cerr << "glimdra-replay: cannot read " << runPath << '\n';
+    const std::string runPath = argv[first + 1];
+    std::string text, error;
+    if (!glimdra::ReadRunFile(runPath, text, error)) {
+      std::cerr << "glimdra-replay: " << error << '\n';
       return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return glimdra::replay::VerifyRun(text.str(), runPath, std::cout, std::cerr);
+    return glimdra::replay::VerifyRun(text, runPath, levelsPath, std::cout, std::cerr);
   }
-  if (rest > 1 || (rest == 1 && std::string(argv[first]) == "--verify")) {
+  if (rest > 1 || verify) {
     std::cerr
         << "usage: glimdra-replay [--levels FILE] [SCRIPT] | glimdra-replay [--levels FILE] --verify RUN\n";
-    return 1;
+    return failed;
   }
   const std::string path = rest == 1 ? argv[first] : "-";
   glimdra::replay::ReplayEngine engine(std::cout);
   if (path == "-") return engine.RunScript(std::cin, std::cerr);
+  // A folder opens as a stream that reads nothing: an empty script that
+  // would pass for one played without a fault.
   std::ifstream script(path);
-  if (!script) {
+  if (!script || glimdra::IsFolder(path)) {
     std::cerr << "glimdra-replay: cannot read " << path << '\n';
     return 1;
   }

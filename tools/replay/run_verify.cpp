@@ -1,5 +1,6 @@
 #include "run_verify.h"
 
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 
@@ -10,13 +11,22 @@
 
 namespace glimdra::replay {
 
-int VerifyRun(const std::string& text, const std::string& name, std::ostream& out, std::ostream& err) {
+int VerifyRun(const std::string& text, const std::string& name, const std::string& levelsPath,
+              std::ostream& out, std::ostream& err) {
   RecordedRun run;
   std::string error;
   if (!ParseRecordedRun(text, run, error)) {
     err << "glimdra-replay: " << name << ": " << error << '\n';
     return 2;
   }
+  std::string report;
+  const bool levels = UseRunLevels(run, levelsPath, report);
+  for (size_t pos = 0; pos < report.size();) {
+    const size_t end = std::min(report.find('\n', pos), report.size());
+    err << "glimdra-replay: " << name << ": " << report.substr(pos, end - pos) << '\n';
+    pos = end + 1;
+  }
+  if (!levels) return 2;
   // The run brings its own table; the one in this folder stays as it is.
   SetSettingsFileWritable(false);
   std::ostringstream trace;

@@ -6,9 +6,13 @@
 
 namespace glimdra::replay {
 
-// Prints the final state line on `out`. Returns 0 when every field of the
-// run's summary matches the summary of the replayed game, 1 when one does not (the first is named on `err`)
-// or the run has no summary, 2 when the run cannot be read. The settings file is read but never written.
-int VerifyRun(const std::string& text, const std::string& name, std::ostream& out, std::ostream& err);
+// Plays the run on its own levels (for a version 1 run, the pack in
+// `levelsPath` when given) and prints the final state line on `out`.
+// Returns 0 when every field of the run's summary matches the summary of the
+// replayed game, 1 when one does not (the first is named on `err`) or the
+// run has no summary, 2 when the run cannot be read or its levels cannot be
+// used. The settings file is read but never written.
+int VerifyRun(const std::string& text, const std::string& name, const std::string& levelsPath,
+              std::ostream& out, std::ostream& err);
 
 }  // namespace glimdra::replay

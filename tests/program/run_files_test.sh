@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The run file of --record is written or refused before the game starts:
+# one that cannot be written, or that is a file the program reads or keeps
+# (the pack of --levels, the options file, the settings file and anything in
+# DATA), ends the program with status 2 and one line naming it, and the file
+# is left as it was. A run's levels and a pack that do not load end it
+# before the window too (statuses 2 and 1). SDL's dummy video driver stands in for a display: a
+# case that wrongly went on would play until the timeout.
+#
+#   tests/program/run_files_test.sh PROGRAM BUILD_DIR PACK
+set -u
+program="$1"
+build="$2"
+pack="$3"
+work="$(mktemp -d)"
+mounted=""
+trap '[ -n "$mounted" ] && umount -l "$work/disk"; rm -rf "$work"' EXIT
+failed=0
+fail() {
+  echo "FAIL  $1" >&2
+  failed=1
+}
+mkdir -p "$work/game"
+cp -R "$build/DATA" "$work/game/DATA"
+cp "$pack" "$work/levels.pack"
+mkdir -p "$work/config/glimdra"
+printf '[window]\nscale = 1\n' >"$work/config/glimdra/glimdra.ini"
+ln -s levels.pack "$work/link-to-levels"
+
+# refused NAMED FILE ARGS...: exit 2, a line naming NAMED, FILE unchanged;
+# ends WANT NAMED FILE ARGS...: the same with status WANT.
+refused() { ends 2 "$@"; }
+ends() {
+  local want="$1" named="$2" file="$3"
+  shift 3
+  local before=""
+  [ -e "$file" ] && before="$(cksum <"$file")"
+  (cd "$work" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" \
+    timeout 20 "$program" --data "$work/game" "$@" >"$work/out" 2>"$work/err")
+  local status=$?
+  local after=""
+  [ -e "$file" ] && after="$(cksum <"$file")"
+  if ((status != want)); then
+    fail "glimdra $* exits $status, not $want: $(cat "$work/err")"
+  elif ! grep -qF -- "$named" "$work/err"; then
+    fail "glimdra $*: no line naming $named: $(cat "$work/err")"
+  elif [ "$before" != "$after" ]; then
+    fail "glimdra $* changed $file"
+  else
+    echo "ok    glimdra $* -> $status $(tail -n 1 "$work/err")"
+  fi
+}
+
+refused "--levels" "$work/levels.pack" --levels levels.pack --record levels.pack
+refused "--levels" "$work/levels.pack" --levels levels.pack --record link-to-levels
+refused "--levels" "$work/levels.pack" --levels "$work/levels.pack" --record ./levels.pack
+refused "options file" "$work/config/glimdra/glimdra.ini" --record config/glimdra/glimdra.ini
+refused "in DATA" "$work/game/DATA/one.cfg" --record game/DATA/one.cfg
+refused "in DATA" "$work/game/DATA/new.run" --record game/DATA/new.run
+[ -e "$work/game/DATA/new.run" ] && fail "a refused run file was left in DATA"
+
+# A run names its own levels: --levels beside a format 2 run is refused, and
+# a pack in a run that does not load is refused as --levels refuses one (1).
+printf '# glimdra-run 2\nseed 1\nstart\ntick 2\n' >"$work/built-in.run"
+printf '# glimdra-run 2\n# levels bad.pack\n# pack "no level"\nseed 1\nstart\ntick 2\n' >"$work/bad-pack.run"
+refused "--levels is not needed" "$work/built-in.run" --play built-in.run --levels levels.pack
+ends 1 "bad.pack" "$work/bad-pack.run" --play bad-pack.run
+printf '"only a name"\n' >"$work/broken.pack"
+ends 1 "broken.pack:" "$work/broken.pack" --levels broken.pack
+
+# A full disk: the header cannot be written, so the game never starts.
+mkdir "$work/disk"
+if mount -t tmpfs -o size=16k tmpfs "$work/disk" 2>/dev/null; then
+  mounted=yes
+  head -c 1048576 /dev/zero >"$work/disk/filler" 2>/dev/null
+  refused "No space left on device" "$work/disk/filler" --record "$work/disk/full.run"
+else
+  echo "skip  a full disk: a small file system cannot be mounted here"
+fi
+exit "$failed"
