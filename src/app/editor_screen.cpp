@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/menu.h"
 #include "gamedata/levels.h"
+#include "gamedata/settings.h"
 #include "sound/sound.h"
 
 namespace glimdra {
@@ -20,7 +21,12 @@ namespace glimdra {
 EditorScreen::EditorScreen(WindowHost& window, const std::string& path, std::string programFolder)
     : window_(window), programFolder_(std::move(programFolder)) {
   editor::OpenPack(session_.Model, path);
+  // Test plays are trials, not games of the pack: the pack's Best Players
+  // table is neither made nor changed by them.
+  SetSettingsFileWritable(false);
 }
+
+EditorScreen::~EditorScreen() { SetSettingsFileWritable(true); }
 
 void EditorScreen::Tick() {
   if (!playing_) return;

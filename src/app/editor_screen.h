@@ -22,6 +22,7 @@ class EditorScreen final : public LoopScreen, public WindowHost {
   // UseEditedPack; `window` shows the pictures and ends the program.
   // `programFolder` is where the checker is looked for.
   EditorScreen(WindowHost& window, const std::string& path, std::string programFolder);
+  ~EditorScreen() override;
 
   // The loop: a tick runs the test play; a present redraws the editor when
   // something changed.

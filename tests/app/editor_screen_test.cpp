@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "base/key_array.h"
@@ -110,6 +111,8 @@ TEST_F(EditorScreenTest, ATestPlayIsAPackGameOnTheLevelAndTheStatusSaysHowItEnde
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
+    // Where a game of the pack would keep its table.
+    std::filesystem::create_directories(folder_.Path() + "/DATA");
     EditorScreen screen(window_, folder_.Path() + "/" + c.name + ".pack", "");
     SetHost(&screen);
     editor::EditorModel& model = const_cast<editor::EditorModel&>(screen.Session().Model);
@@ -130,6 +133,9 @@ TEST_F(EditorScreenTest, ATestPlayIsAPackGameOnTheLevelAndTheStatusSaysHowItEnde
       EXPECT_NE(status.find(" seconds left"), std::string::npos) << status;
     }
     EXPECT_EQ(Game.GameState, gsStart);
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path() + "/DATA"))
+      EXPECT_NE(entry.path().filename().string().rfind("pack-", 0), 0u)
+          << "a test play made " << entry.path();
   }
 }
 

@@ -19,6 +19,7 @@
 
 #include "gamedata/level_pack_file.h"
 #include "gamedata/levels.h"
+#include "gamedata/settings.h"
 #include "pack_check.h"
 #include "platform/files.h"
 
@@ -75,6 +76,9 @@ int Check(const std::string& path, double seconds, const std::string& routes) {
   std::cerr << report;
   if (!loaded) return 2;
   glimdra::UseLevelPack(std::move(levels), glimdra::PackSettingsFileName(path));
+  // The searches play whole games, winners and all; none is the player's, so
+  // no Best Players table is made or changed by a check.
+  glimdra::SetSettingsFileWritable(false);
   bool all = true;
   bool written = true;
   for (int32_t level = 1; level <= glimdra::PlayableLevelCount(); ++level) {
