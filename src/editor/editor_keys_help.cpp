@@ -29,6 +29,7 @@ constexpr std::pair<const char*, const char*> Keys[] = {
     {"CTRL S", "SAVE"},
     {"P", "PLAY THE LEVEL"},
     {"V", "CHECK THE LEVEL"},
+    {"M", "READER MESSAGES"},
     {"ESC", "LEAVE"},
 };
 
