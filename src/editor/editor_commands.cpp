@@ -1,13 +1,19 @@
 #include "editor/editor_commands.h"
 
+#include <algorithm>
+
 #include "base/key_array.h"
+#include "editor/editor_messages_page.h"
 #include "editor/editor_view.h"
 
 namespace glimdra::editor {
 
 namespace {
 
+constexpr int32_t KeyPageUp = 33;
+constexpr int32_t KeyPageDown = 34;
 constexpr int32_t KeyB = 'B';
+constexpr int32_t KeyM = 'M';
 constexpr int32_t KeyN = 'N';
 constexpr int32_t KeyQ = 'Q';
 constexpr int32_t KeyS = 'S';
@@ -25,6 +31,19 @@ EditorRequest NamingKey(EditorSession& session, int32_t key) {
     session.Mode = EditorMode::Editing;
   } else if (key == vk::Back && !session.NameDraft.empty()) {
     session.NameDraft.pop_back();
+  }
+  return EditorRequest::None;
+}
+
+EditorRequest MessagesKey(EditorSession& session, int32_t key) {
+  int32_t step = 0;
+  if (key == KeyPageUp || key == vk::Up || key == vk::Left) step = -1;
+  if (key == KeyPageDown || key == vk::Down || key == vk::Right) step = +1;
+  if (step == 0) {
+    session.Mode = EditorMode::Editing;  // the key only closes the messages
+  } else {
+    session.MessagePage =
+        std::clamp(session.MessagePage + step, 0, MessagePageCount(session.Model.Messages) - 1);
   }
   return EditorRequest::None;
 }
@@ -74,6 +93,7 @@ EditorRequest CtrlKey(EditorSession& session, int32_t key, bool shift) {
 EditorRequest HandleEditorKey(EditorSession& session, int32_t key, bool ctrl, bool shift) {
   if (session.Mode == EditorMode::Naming) return NamingKey(session, key);
   if (session.Mode == EditorMode::AskingToLeave) return LeavingKey(session, key);
+  if (session.Mode == EditorMode::ShowingMessages) return MessagesKey(session, key);
   if (session.Mode == EditorMode::ShowingKeys) {
     // The key that closes the keys does nothing else, so a reader who
     // presses Escape or P to close them neither leaves nor plays.
@@ -102,6 +122,14 @@ EditorRequest HandleEditorKey(EditorSession& session, int32_t key, bool ctrl, bo
         session.Mode = EditorMode::Naming;
         break;
       case vk::F1: session.Mode = EditorMode::ShowingKeys; break;
+      case KeyM:
+        if (model.Messages.empty()) {
+          model.Status = "The reader has nothing to say about the pack";
+        } else {
+          session.MessagePage = 0;
+          session.Mode = EditorMode::ShowingMessages;
+        }
+        break;
       case vk::KeyP: request = EditorRequest::TestPlay; break;
       case KeyV: request = EditorRequest::Check; break;
       case vk::Escape: request = HandleEditorClose(session); break;
@@ -128,8 +156,8 @@ void HandleEditorText(EditorSession& session, const std::string& text) {
 }
 
 void HandleEditorClick(EditorSession& session, int32_t x, int32_t y) {
-  if (session.Mode == EditorMode::ShowingKeys) {
-    session.Mode = EditorMode::Editing;  // the click only closes the keys
+  if (session.Mode == EditorMode::ShowingKeys || session.Mode == EditorMode::ShowingMessages) {
+    session.Mode = EditorMode::Editing;  // the click only closes the page
     return;
   }
   if (session.Mode != EditorMode::Editing) return;

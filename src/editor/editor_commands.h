@@ -12,13 +12,14 @@ namespace glimdra::editor {
 enum class EditorRequest { None, TestPlay, Check, Leave };
 
 // What the window is doing besides plain editing.
-enum class EditorMode { Editing, Naming, AskingToLeave, ShowingKeys };
+enum class EditorMode { Editing, Naming, AskingToLeave, ShowingKeys, ShowingMessages };
 
 struct EditorSession {
   EditorModel Model;
   EditorMode Mode = EditorMode::Editing;
   std::string NameDraft;
-  std::string Verdict;  // the checker's line for the level, when asked
+  std::string Verdict;      // the checker's line for the level, when asked
+  int32_t MessagePage = 0;  // the page of the reader's messages shown
 };
 
 // Arrows move the cursor, space paints the brush, Tab and Shift+Tab choose
@@ -27,7 +28,8 @@ struct EditorSession {
 // left and right chooses the level, with Shift moves it; Ctrl+N adds a
 // level, Ctrl+Backspace removes it, Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z
 // redoes, Ctrl+S saves; P plays the level, V asks the checker, F1 shows the
-// keys (any key closes them), Escape leaves (asking first when unsaved).
+// keys (any key closes them), M the reader's messages (PgUp, PgDn and the
+// arrows turn their pages, any other key closes them), Escape leaves (asking first when unsaved).
 EditorRequest HandleEditorKey(EditorSession& session, int32_t virtualKey, bool ctrl, bool shift);
 // The window asked to close (Escape, the drawn close button, the window
 // manager): Leave at once when nothing is unsaved, else the editor asks.

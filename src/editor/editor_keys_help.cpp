@@ -29,6 +29,7 @@ constexpr std::pair<const char*, const char*> Keys[] = {
     {"CTRL S", "SAVE"},
     {"P", "PLAY THE LEVEL"},
     {"V", "CHECK THE LEVEL"},
+    {"M", "READER MESSAGES"},
     {"ESC", "LEAVE"},
 };
 
@@ -43,7 +44,7 @@ void DrawKeysHelp(Surface& target) {
   for (const auto& [key, action] : Keys) {
     WriteText(GGraph.FNT6SYB, 12, y, key, target);
     WriteText(GGraph.FNT6SWB, 348, y, action, target);
-    y += 19;
+    y += 18;
   }
   WriteTextCentred(GGraph.FNT6SCB, 320, 378, "ANY KEY CLOSES THIS PAGE", target);
 }

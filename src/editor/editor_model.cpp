@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/text_lines.h"
 #include "gamedata/level_pack_file.h"
 #include "gamedata/levels.h"
 
@@ -53,6 +54,22 @@ void SetParams(LevelText& level, int32_t style, int32_t time) {
                  static_cast<char>('0' + time % 10);
 }
 
+// The read's messages, kept one a line, and what the status says of them.
+std::string TakeMessages(EditorModel& model, const PackReadResult& result) {
+  const std::string report = result.Report(model.Path);
+  model.Messages.clear();
+  for (size_t pos = 0; pos < report.size();) model.Messages.emplace_back(NextLine(report, pos));
+  if (model.Messages.empty()) return "";
+  auto count = [](int32_t n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+  };
+  const std::string counted = result.Errors == 0 ? count(result.Warnings, "warning")
+                              : result.Warnings == 0
+                                  ? count(result.Errors, "error")
+                                  : count(result.Errors, "error") + ", " + count(result.Warnings, "warning");
+  return ", " + counted + " (M shows them)";
+}
+
 }  // namespace
 
 LevelText EmptyLevel() {
@@ -71,7 +88,7 @@ bool OpenPack(EditorModel& model, const std::string& path) {
   PackReadResult result;
   std::string error;
   bool missing = false;
-  if (!ReadLevelPackFile(path, result, error, &missing)) {
+  if (!ReadLevelPackFile(path, result, error, &missing, true)) {
     if (!missing) {
       model.Status = error;
       return false;
@@ -80,13 +97,13 @@ bool OpenPack(EditorModel& model, const std::string& path) {
     model.Status = "New pack " + path;
     return true;
   }
-  if (!result.Ok()) {
+  if (result.Levels.empty()) {
     model.Status = result.Report(path);
     return false;
   }
   model.Levels = std::move(result.Levels);
   model.Frame = std::move(result.Frame);
-  model.Status = "Opened " + path;
+  model.Status = "Opened " + path + TakeMessages(model, result);
   return true;
 }
 
@@ -98,6 +115,13 @@ bool SavePack(EditorModel& model) {
   }
   model.Dirty = false;
   model.Status = "Saved " + model.Path;
+  // The file as saved, checked by the reader that will play it.
+  PackReadResult result;
+  if (ReadLevelPackFile(model.Path, result, error)) {
+    model.Status += TakeMessages(model, result);
+  } else {
+    model.Messages = {error};
+  }
   return true;
 }
 

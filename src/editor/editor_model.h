@@ -33,6 +33,9 @@ struct EditorModel {
   int32_t Brush = 1;  // 0..11 floors, 12..18 items (BrushLetter)
   bool Dirty = false;
   std::string Status;  // the last message shown to the player
+  // The reader's messages about the file as last opened or saved, one
+  // "FILE:LINE: what is wrong" each, errors first: what is left to mend.
+  std::vector<std::string> Messages;
 
   struct Snapshot {
     std::vector<LevelText> Levels;
@@ -46,10 +49,13 @@ struct EditorModel {
 LevelText EmptyLevel();
 
 // Opens `path`: its levels when it loads, one empty level when nothing is
-// there. False (with Status set to the messages) when it cannot be read (a
-// folder, a link loop, no permission) or does not load: the editor does not
-// overwrite a file it could not read.
+// there. A pack whose levels have errors or warnings opens too, to be
+// mended, with the reader's messages in Messages. False (with Status set to
+// the messages) when it cannot be read (a folder, a link loop, no
+// permission) or cannot be split into levels (no levels, more than 99, one
+// incomplete): the editor does not overwrite a file it could not read.
 bool OpenPack(EditorModel& model, const std::string& path);
+// Saves the pack, then reads the saved file again for its Messages.
 bool SavePack(EditorModel& model);
 
 LevelText& CurrentLevel(EditorModel& model);

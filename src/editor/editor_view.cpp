@@ -8,6 +8,7 @@
 
 #include "editor/editor_keys_help.h"
 #include "editor/editor_layout.h"
+#include "editor/editor_messages_page.h"
 #include "game/game.h"
 #include "game/maze_rules.h"
 #include "game/playfield.h"
@@ -120,7 +121,9 @@ void DrawFacts(const EditorSession& session, Surface& target) {
   const EditorModel& model = session.Model;
   Write(GGraph.FNT6SWB, TimeField, "TIME " + std::to_string(Levels.TimeLimit), target);
   Write(GGraph.FNT6SWB, StyleField, "STYLE " + std::to_string(Levels.FloorStyle), target);
-  Write(GGraph.FNT6SYB, LevelField,
+  // A level the reader would refuse or warn about is marked in red until
+  // mended; the field has no room for a sign beside it.
+  Write(LevelProblems(model).empty() ? GGraph.FNT6SYB : GGraph.FNT6SRB, LevelField,
         "LEVEL " + std::to_string(model.Current + 1) + " OF " + std::to_string(model.Levels.size()), target);
   const std::string& name = model.Levels[static_cast<size_t>(model.Current)].Name;
   std::vector<size_t> widths;
@@ -232,6 +235,8 @@ void DrawEditor(const EditorSession& session, Surface& target) {
   if (session.Mode == EditorMode::AskingToLeave)
     DrawBox(target, "Changes not saved", "S saves, Q leaves, Esc stays");
   if (session.Mode == EditorMode::ShowingKeys) DrawKeysHelp(target);
+  if (session.Mode == EditorMode::ShowingMessages)
+    DrawMessagesPage(model.Messages, session.MessagePage, target);
   Game.DrawTarget = previous;
 }
 

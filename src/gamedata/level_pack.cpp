@@ -200,6 +200,36 @@ LevelView ViewOf(const QuotedLine* group) {
   return view;
 }
 
+// A quoted line's text as far as it can be read: a line that was reported
+// loses only its quotes, so that a level to be mended keeps what was typed.
+std::string LineText(const QuotedLine& line, const std::string_view text) {
+  if (line.Usable) return std::string(line.Text);
+  size_t pos = line.Start;
+  std::string kept;
+  for (const char ch : Trim(NextLine(text, pos)))
+    if (ch != '"') kept += ch;
+  return kept;
+}
+
+// The level of twelve quoted lines in the form the editor can change: a row
+// of 20 characters (cut, or filled with holes) and parameters of a style
+// digit, a space and two time digits (what cannot be read is "0" and "30").
+// A good level comes through unchanged; the reader's messages still say
+// what was wrong with a faulty one.
+LevelText TextOf(const QuotedLine* group, const std::string_view text) {
+  LevelText level;
+  level.Name = LineText(group[0], text);
+  const std::string p = LineText(group[1], text);
+  const bool timeRead = p.size() == 4 && IsDigit(p[2]) && IsDigit(p[3]);
+  level.Params = {!p.empty() && IsDigit(p[0]) ? p[0] : '0', ' ', timeRead ? p[2] : '3',
+                  timeRead ? p[3] : '0'};
+  for (size_t r = 0; r < level.Rows.size(); ++r) {
+    level.Rows[r] = LineText(group[2 + r], text);
+    level.Rows[r].resize(static_cast<size_t>(RowLength), ' ');
+  }
+  return level;
+}
+
 // Where the header ends in the text before the first level: at the last blank
 // line, which sets the pack's own comments apart from those of its first
 // level. Without a blank line every comment there is the header's.
@@ -261,7 +291,7 @@ std::vector<PackMessage> CheckLevelText(const LevelText& level, int32_t levelNo,
   return messages.Take();
 }
 
-PackReadResult ReadLevelPack(const std::string& input) {
+PackReadResult ReadLevelPack(const std::string& input, bool keepFaultyLevels) {
   // A pack full of unknown letters must not push its errors out of sight:
   // the report is cut short, the count of errors never is.
   MessageList messages(MaxMessages);
@@ -326,16 +356,16 @@ PackReadResult ReadLevelPack(const std::string& input) {
   result.Errors = messages.Errors();
   result.Warnings = messages.Warnings();
   result.Messages = messages.Take();
-  if (result.Errors == 0) {
+  // Only errors inside levels leave them to be mended: a missing or extra
+  // line moves every level after it, so such a pack has no levels to trust.
+  const bool split = !quoted.empty() && left == 0 && complete <= static_cast<size_t>(MaxPackLevels);
+  if (result.Errors == 0 || (keepFaultyLevels && split)) {
     result.Levels.resize(kept);
     size_t previousEnd = SplitHeader(text.substr(0, quoted[0].Start));
     result.Frame.Header = text.substr(0, previousEnd);
     for (size_t n = 0; n < kept; ++n) {
-      const LevelView view = ViewOf(&quoted[n * LinesPerLevel]);
       LevelText& level = result.Levels[n];
-      level.Name = view.Name;
-      level.Params = view.Params;
-      std::copy(view.Rows.begin(), view.Rows.end(), level.Rows.begin());
+      level = TextOf(&quoted[n * LinesPerLevel], text);
       const size_t start = quoted[n * LinesPerLevel].Start;
       level.Before = text.substr(previousEnd, start - previousEnd);
       previousEnd = quoted[(n + 1) * LinesPerLevel - 1].End;

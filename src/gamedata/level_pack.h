@@ -46,7 +46,8 @@ struct PackMessage {
 };
 
 struct PackReadResult {
-  std::vector<LevelText> Levels;  // empty when there are errors
+  // Empty when there are errors, unless the faulty levels were asked for.
+  std::vector<LevelText> Levels;
   // The errors, then the warnings, 200 in all; the rest are counted only.
   std::vector<PackMessage> Messages;
   int32_t Errors = 0;    // every error, kept or not
@@ -59,8 +60,12 @@ struct PackReadResult {
 };
 
 // Reads a pack from its text. Every line is checked; a pack with any error
-// comes back without levels.
-PackReadResult ReadLevelPack(const std::string& text);
+// comes back without levels, unless `keepFaultyLevels` asks for them to be
+// mended: then a pack whose lines make whole levels (1 to 99 of 12 lines)
+// comes with them as far as they could be read, letters the game does not
+// know kept as written, rows made 20 characters long and parameters made
+// readable. Its messages and Ok() are the same either way.
+PackReadResult ReadLevelPack(const std::string& text, bool keepFaultyLevels = false);
 
 // The text of a pack, which ReadLevelPack turns back into the same levels.
 // With a frame, the pack keeps its author's header, footer and each level's

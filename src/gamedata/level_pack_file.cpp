@@ -11,7 +11,8 @@
 
 namespace glimdra {
 
-bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::string& error, bool* missing) {
+bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::string& error, bool* missing,
+                       bool keepFaultyLevels) {
   if (missing) *missing = false;
   // A folder opens as a file here and then reads as nothing at all.
   if (IsFolder(path)) {
@@ -39,7 +40,7 @@ bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::str
     error = path + ": cannot be read (" + std::strerror(errno) + ")";
     return false;
   }
-  result = ReadLevelPack(text);
+  result = ReadLevelPack(text, keepFaultyLevels);
   return true;
 }
 

@@ -15,9 +15,10 @@ constexpr size_t MaxPackFileSize = 4 * 1024 * 1024;
 // Reads and checks the pack in `path`. False when the file cannot be read or
 // is too large (`error` names the file and says why; `missing` tells whether
 // nothing at all is there); otherwise true with the reader's result, which
-// may still hold errors.
+// may still hold errors (and its faulty levels, when `keepFaultyLevels` asks
+// for them; see ReadLevelPack).
 bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::string& error,
-                       bool* missing = nullptr);
+                       bool* missing = nullptr, bool keepFaultyLevels = false);
 
 // Reads a pack for play: true with its levels when it loads without errors;
 // otherwise false with every message ("FILE:LINE: ...") in `report`.

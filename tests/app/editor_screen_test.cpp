@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "app/edited_pack.h"
 #include "base/key_array.h"
 #include "game/game.h"
 #include "game/maze_rules.h"
@@ -137,6 +139,39 @@ TEST_F(EditorScreenTest, ATestPlayIsAPackGameOnTheLevelAndTheStatusSaysHowItEnde
       EXPECT_NE(entry.path().filename().string().rfind("pack-", 0), 0u)
           << "a test play made " << entry.path();
   }
+}
+
+TEST_F(EditorScreenTest, APackWithAnErrorIsPutInUseAndItsMessagesAreDrawnOverTheEditor) {
+  // Level 1 has two starts (an error) and a 'Q' floor (a warning).
+  std::string text = "\"Bad\"\n\"0 30\"\n\"RbRbQ               \"\n";
+  for (int i = 0; i < 9; ++i) text += "\"                    \"\n";
+  const std::string path = folder_.Path() + "/bad.pack";
+  std::ofstream(path) << text;
+  ASSERT_TRUE(UseEditedPack(path));
+  ASSERT_EQ(LevelSet.Pack.size(), 1u);
+  EditorScreen screen(window_, path, "");
+  SetHost(&screen);
+  ASSERT_EQ(screen.Session().Model.Messages.size(), 2u);
+  // The page over the editor, redrawn as it opens and closes (its picture
+  // is the view's to test, with the artwork).
+  screen.Present();
+  const int repaints = window_.repaints;
+  screen.Key('M', false, false);
+  screen.Present();
+  EXPECT_EQ(screen.Session().Mode, editor::EditorMode::ShowingMessages);
+  EXPECT_EQ(window_.repaints, repaints + 1);
+  screen.Key('X', false, false);
+  screen.Present();
+  EXPECT_EQ(screen.Session().Mode, editor::EditorMode::Editing);
+  EXPECT_EQ(window_.repaints, repaints + 2);
+  // A level with errors is not played; the status says why.
+  screen.Key(vk::KeyP, false, false);
+  EXPECT_TRUE(screen.Editing());
+  EXPECT_NE(screen.Session().Model.Status.find("second start"), std::string::npos);
+
+  // One short of its twelve lines, the pack cannot be split into levels.
+  std::ofstream(path) << "\"Short\"\n";
+  EXPECT_FALSE(UseEditedPack(path));
 }
 
 }  // namespace

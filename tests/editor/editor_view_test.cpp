@@ -111,5 +111,26 @@ TEST_F(EditorViewTest, TheEditorScreen) {
   ASSERT_EQ(chdir(here.c_str()), 0);
 }
 
+TEST_F(EditorViewTest, TheMessagesPageCoversTheEditorAndLeavesNothingBehindWhenClosed) {
+  EditorSession session;
+  ASSERT_TRUE(OpenPack(session.Model, "m.pack"));
+  PrepareEditorLevel(session.Model);
+  DrawEditor(session, GlimdraForm.Screen);
+  const std::vector<uint8_t> editing = GlimdraForm.Screen.Pixels;
+  session.Model.Messages = {"m.pack:3: level 1 row 1 column 2: unknown item letter 'x' is no item"};
+  session.Mode = EditorMode::ShowingMessages;
+  DrawEditor(session, GlimdraForm.Screen);
+  // The first line's text, and the colon after the file name that the
+  // font has no glyph for (the seventh character, drawn as two dots).
+  EXPECT_TRUE(Drawn(GlimdraForm.Screen, {12, 32, 6 * GlyphAdvance, LineHeight}));
+  const int32_t colonX = 12 + 6 * GlyphAdvance;
+  EXPECT_NE(PeekPixel(GlimdraForm.Screen, colonX + 7, 32 + 4), 0);
+  EXPECT_NE(PeekPixel(GlimdraForm.Screen, colonX + 7, 32 + 11), 0);
+  EXPECT_EQ(PeekPixel(GlimdraForm.Screen, colonX + 7, 32 + 8), 0);
+  session.Mode = EditorMode::Editing;
+  DrawEditor(session, GlimdraForm.Screen);
+  EXPECT_EQ(GlimdraForm.Screen.Pixels, editing);
+}
+
 }  // namespace
 }  // namespace glimdra::editor

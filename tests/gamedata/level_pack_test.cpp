@@ -277,3 +277,58 @@ TEST_F(LevelPackTest, SavedFilesReadBackAndUnreadableOnesSaySo) {
 
 }  // namespace
 }  // namespace glimdra
+
+namespace glimdra {
+namespace {
+
+// A pack to be mended keeps its levels as far as they could be read, in the
+// form the editor can change; one that cannot be split into levels has none.
+TEST_F(LevelPackTest, FaultyLevelsAreKeptForMendingOnlyWhenThePackSplitsIntoLevels) {
+  struct Case {
+    const char* what;
+    size_t line;  // the line of GoodLevel() replaced, or past the end to drop the last
+    std::string text;
+    std::string name, params, row1;  // what is kept; empty params for no levels
+  };
+  const Case cases[] = {
+      {"a row without its quotes", 2, "RbR1E", "Tiny", "2 45", "RbR1E               "},
+      {"a row too long", 2, "\"RbR1E                 XY\"", "Tiny", "2 45", "RbR1E               "},
+      {"an unknown letter and a second start", 2, "\"RbRbQ               \"", "Tiny", "2 45",
+       "RbRbQ               "},
+      {"parameters with a word for the time", 1, "\"7 ab\"", "Tiny", "7 30", "RbR1E               "},
+      {"parameters missing altogether", 1, "\"\"", "Tiny", "0 30", "RbR1E               "},
+      {"a name with a quote inside", 0, "\"Ti\"ny\"", "Tiny", "2 45", "RbR1E               "},
+      {"a level short of a line", 99, "", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = GoodLevel();
+    if (c.line < lines.size()) {
+      lines[c.line] = c.text;
+    } else {
+      lines.pop_back();
+    }
+    const std::string text = "# head\n" + Join(GoodLevel("First")) + Join(lines);
+    const PackReadResult mended = ReadLevelPack(text, true);
+    const PackReadResult plain = ReadLevelPack(text);
+    EXPECT_FALSE(mended.Ok()) << c.what;
+    EXPECT_TRUE(plain.Levels.empty()) << c.what;
+    EXPECT_EQ(mended.Report("p"), plain.Report("p")) << c.what;
+    if (c.params.empty()) {
+      EXPECT_TRUE(mended.Levels.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(mended.Levels.size(), 2u) << c.what;
+    EXPECT_EQ(mended.Levels[0].Name, "First") << c.what;
+    EXPECT_EQ(mended.Levels[1].Name, c.name) << c.what;
+    EXPECT_EQ(mended.Levels[1].Params, c.params) << c.what;
+    EXPECT_EQ(mended.Levels[1].Rows[0], c.row1) << c.what;
+    EXPECT_EQ(mended.Frame.Header, "# head\n") << c.what;
+    // Written back, the kept text reads without any error about its form.
+    const PackReadResult again = ReadLevelPack(WriteLevelPack(mended.Levels, &mended.Frame), true);
+    for (const PackMessage& m : again.Messages)
+      EXPECT_EQ(m.Text.find("characters, a row has"), std::string::npos) << c.what << ": " << m.Text;
+  }
+}
+
+}  // namespace
+}  // namespace glimdra
