@@ -65,9 +65,21 @@ std::vector<std::string> MessagePageLines(const std::vector<std::string>& messag
   constexpr size_t Indent = 2;
   std::vector<std::string> lines;
   for (const std::string& message : messages) {
-    lines.push_back(message.substr(0, LineChars));
-    for (size_t at = LineChars; at < message.size(); at += LineChars - Indent)
-      lines.push_back(std::string(Indent, ' ') + message.substr(at, LineChars - Indent));
+    // Broken after a space, which stays at the line's end: a word is split
+    // only when it is longer than a whole line.
+    std::string indent;
+    size_t width = LineChars;
+    for (size_t at = 0; at < message.size();) {
+      size_t take = std::min(width, message.size() - at);
+      if (at + take < message.size()) {
+        const size_t space = message.rfind(' ', at + take - 1);
+        if (space != std::string::npos && space > at) take = space + 1 - at;
+      }
+      lines.push_back(indent + message.substr(at, take));
+      at += take;
+      indent.assign(Indent, ' ');
+      width = LineChars - Indent;
+    }
   }
   return lines;
 }

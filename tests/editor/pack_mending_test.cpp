@@ -99,6 +99,15 @@ TEST_F(PackMendingTest, EveryMessageIsShownWholeOverPagesThePlayerTurns) {
   for (const std::string& line : lines) shown += line.substr(line.rfind("  ", 0) == 0 ? 2 : 0);
   for (const std::string& message : messages) whole += message;
   EXPECT_EQ(shown, whole);
+  // Every line fits; one that goes on below ends between words, or is one
+  // word (the path) longer than a line.
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_LE(lines[i].size(), 41u) << lines[i];
+    if (i + 1 < lines.size() && lines[i + 1].rfind("  ", 0) == 0) {
+      const size_t text = lines[i].find_first_not_of(' ');
+      EXPECT_TRUE(lines[i].back() == ' ' || lines[i].find(' ', text) == std::string::npos) << lines[i];
+    }
+  }
   const int32_t pages = MessagePageCount(messages);
   ASSERT_GT(pages, 2);
 
