@@ -188,15 +188,17 @@ std::string PackSettingsFileName(const std::string& packPath) {
   // Named by the whole path of the file the pack really is, so that packs of
   // one name in two folders, or two names that read alike below, never share
   // a table, and a link to a pack plays for the pack's own table.
-  std::string resolved = ResolvedPath(packPath);
+  const std::string resolved = ResolvedPath(packPath);
+  std::string key = resolved;
 #ifdef _WIN32
-  // One file has many spellings there: the case of its letters is not kept.
-  for (char& ch : resolved)
+  // One file has many spellings there: the case of its letters does not
+  // tell two files apart, so it does not reach the digest.
+  for (char& ch : key)
     if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
 #endif
   char digest[9];
   std::snprintf(digest, sizeof digest, "%08x",
-                static_cast<unsigned>(Fnv1a64(resolved.data(), resolved.size()) & 0xffffffffu));
+                static_cast<unsigned>(Fnv1a64(key.data(), key.size()) & 0xffffffffu));
   return "DATA\\pack-" + PackStem(resolved) + "-" + digest + ".cfg";
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "editor/editor_model.h"
 #include "support/test_support.h"
@@ -40,8 +41,10 @@ TEST_F(PackCommentsTest, APackSavedUnchangedIsTheSameBytesAndKeepsItsMode) {
   fs::permissions("islands.pack", fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_TRUE(SavePack(model_)) << model_.Status;
   EXPECT_EQ(Contents("islands.pack"), original_);
+#ifndef _WIN32  // a file there has no modes to keep
   EXPECT_EQ(fs::status("islands.pack").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
+#endif
 }
 
 // As a Windows editor saves it: CR LF line ends, a byte order mark.
@@ -109,26 +112,31 @@ TEST_F(PackCommentsTest, ANewPackGetsTheHeaderThatExplainsTheLetters) {
 TEST(OpenPackTest, APathThatCannotBeOpenedIsRefusedWithItsReason) {
   testing::TempFolder folder;
   fs::create_directory("folder.pack");
-  fs::create_symlink("loop.pack", "loop.pack");
-  fs::create_symlink("made-later.pack", "dangling.pack");
-  const struct {
+  struct Case {
     const char* path;
     bool opens;
     const char* status;
-  } cases[] = {
-      {"folder.pack", false, "folder.pack: is a folder"},
-      {"loop.pack", false, "loop.pack: cannot be read (Too many levels of symbolic links)"},
-      {"missing.pack", true, "New pack missing.pack"},
-      {"dangling.pack", true, "New pack dangling.pack"},
   };
-  for (const auto& c : cases) {
+  std::vector<Case> cases = {
+      {"folder.pack", false, "folder.pack: is a folder"},
+      {"missing.pack", true, "New pack missing.pack"},
+  };
+#ifndef _WIN32  // no symbolic links to make there
+  fs::create_symlink("loop.pack", "loop.pack");
+  fs::create_symlink("made-later.pack", "dangling.pack");
+  cases.push_back({"loop.pack", false, "loop.pack: cannot be read (Too many levels of symbolic links)"});
+  cases.push_back({"dangling.pack", true, "New pack dangling.pack"});
+#endif
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     EditorModel model;
     EXPECT_EQ(OpenPack(model, c.path), c.opens);
     EXPECT_EQ(model.Status.rfind(c.status, 0), 0u) << model.Status;
   }
   EXPECT_TRUE(fs::is_directory("folder.pack"));
+#ifndef _WIN32
   EXPECT_TRUE(fs::is_symlink("loop.pack"));
+#endif
 }
 
 }  // namespace

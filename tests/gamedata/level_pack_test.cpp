@@ -244,7 +244,6 @@ TEST_F(LevelPackTest, EachPackFileHasATableOfItsOwnWhateverItIsCalled) {
   fs::create_directories("b");
   for (const char* path : {"my pack.pack", "my_pack.pack", "a/pack.pack", "b/pack.pack"})
     std::ofstream(path) << Join(GoodLevel());
-  fs::create_symlink("../a/pack.pack", "b/link.pack");
   // Names that read alike, or one name in two folders: two tables.
   EXPECT_NE(PackSettingsFileName("my pack.pack"), PackSettingsFileName("my_pack.pack"));
   EXPECT_NE(PackSettingsFileName("a/pack.pack"), PackSettingsFileName("b/pack.pack"));
@@ -252,7 +251,10 @@ TEST_F(LevelPackTest, EachPackFileHasATableOfItsOwnWhateverItIsCalled) {
   const std::string table = PackSettingsFileName("a/pack.pack");
   EXPECT_EQ(PackSettingsFileName("b/../a/./pack.pack"), table);
   EXPECT_EQ(PackSettingsFileName(fs::absolute("a/pack.pack").string()), table);
+#ifndef _WIN32  // no symbolic links to make there
+  fs::create_symlink("../a/pack.pack", "b/link.pack");
   EXPECT_EQ(PackSettingsFileName("b/link.pack"), table);
+#endif
 }
 
 TEST_F(LevelPackTest, SavedFilesReadBackAndUnreadableOnesSaySo) {

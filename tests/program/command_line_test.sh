@@ -60,7 +60,9 @@ for pack in "folder.pack:is a folder" "loop.pack:$(printf 'Too many levels of sy
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= timeout 20 $runner "$program" --edit "$work/$name" \
     >"$work/out" 2>"$work/err"
   status=$?
-  if ((status == 1)) && grep -qF -- "$work/$name: " "$work/err" && grep -qF -- "$reason" "$work/err"; then
+  # Under Wine the path is told in Windows' spelling (Z:\...): the file's own
+  # name is what both spellings share.
+  if ((status == 1)) && grep -qF -- "$name: " "$work/err" && grep -qF -- "$reason" "$work/err"; then
     echo "ok    glimdra --edit $name -> 1 $(head -n 1 "$work/err")"
   elif [ -n "$runner" ] && [ "$name" = loop.pack ]; then
     echo "skip  glimdra --edit $name: no symbolic links here"
