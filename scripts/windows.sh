@@ -57,8 +57,11 @@ cross_build() {
 }
 
 run_tests() {
+  # Now and then Wine fails to start a program at all (the test "fails" in
+  # a hundredth of a second with no output of its own); a failed test is run
+  # once more, so only a test that fails twice fails the step.
   (cd "$build" && GLIMDRA_SOAK_TICKS=${WINE_SOAK_TICKS:-200000} \
-    ctest -j"$(nproc)" --output-on-failure --timeout 1800)
+    ctest -j"$(nproc)" --output-on-failure --timeout 1800 --repeat until-pass:2)
 }
 
 package() {
