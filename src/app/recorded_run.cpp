@@ -266,7 +266,8 @@ bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& er
     }
   }
   if (reader.part == Part::Version) return reader.Fail(number, "not a recorded run (empty)");
-  if (!run.Pack.Name.empty() && reader.packLines == 0)
+  // A pack of no text is no pack: the writer never names one.
+  if (!run.Pack.Name.empty() && run.Pack.Text.empty())
     return reader.Fail(number, "the levels line has no pack");
   return true;
 }

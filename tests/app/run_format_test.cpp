@@ -47,6 +47,8 @@ TEST(RunFormatTest, RefusesWhatItCannotReproduceNamingTheLine) {
       {"# glimdra-run 2\n# levels a.pack\n# levels b.pack\n", "line 3: the levels line comes once"},
       {"# glimdra-run 2\n# levels a.pack\n# pack 50%\n", "line 3: a pack line with a byte"},
       {"# glimdra-run 2\n# levels a.pack\nseed 1\nstart\n", "line 4: the levels line has no pack"},
+      // A bare "# pack" is an empty line of the pack; a pack of nothing else is none.
+      {"# glimdra-run 2\n# levels a.pack\n# pack\nseed 1\nstart\n", "line 5: the levels line has no pack"},
       {Header + "quit\n", "line 5: a recorded run has no command quit"},
       {Header + "set Score 100\n", "line 5: set takes"},
       {Header + "set WinnerScore11 100\n", "line 5: set takes"},
