@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The game on a web page: builds its libraries for WebAssembly from Debian's
+# source packages (once, into a cache outside the clone), cross-builds the
+# page and the replay tool with Debian's Emscripten into build-web/, runs
+# the web tests (the replays under node, the same traces as Linux's, the page
+# in headless Chromium) and packs build-web/glimdra-VERSION-web.zip.
+#   GLIMDRA_WEB_CACHE=/var/cache/glimdra-web (the libraries)
+#   GLIMDRA_NATIVE_BUILD=build-release (a Linux build whose replay tool the
+#     web one is compared with; its glimdra-replay is built when missing)
+#   WEB_TESTS=0 builds and packs without running the tests
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/dependencies.sh
+source scripts/web_deps.sh
+
+build=build-web
+# What a player's web server needs, all at the top of the build folder.
+page_files=(glimdra.html glimdra.js glimdra.wasm glimdra.data)
+native=${GLIMDRA_NATIVE_BUILD:-build-release}
+
+timed() {  # timed NAME COMMAND...: runs the command and reports its duration
+  local name=$1 started=$SECONDS
+  shift
+  printf '\n=== web: %s\n' "$name"
+  "$@"
+  printf '=== web: %s took %d s\n' "$name" $((SECONDS - started))
+}
+
+install_web_tools() {
+  # dpkg-dev fetches the source packages; python3 serves the page to the
+  # browser test. A node of another origin (NodeSource) is taken as it is.
+  install_missing_packages emscripten chromium dpkg-dev python3 cmake pkg-config
+  command -v node >/dev/null && command -v npm >/dev/null || install_missing_packages nodejs npm
+}
+
+native_replay() {
+  if [ ! -f "$native/CMakeCache.txt" ]; then
+    cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DGLIMDRA_TESTS=OFF -DGLIMDRA_BENCH=OFF
+  fi
+  cmake --build "$native" -j"$(nproc)" --target glimdra-replay glimdra_sound_bank
+}
+
+cross_build() {
+  # ccache takes em++ like any compiler, so a second build compiles nothing.
+  CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-$(command -v ccache || true)} \
+    CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-$(command -v ccache || true)} \
+    cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/emscripten.cmake" \
+    -DGLIMDRA_WEB_PREFIX="$web_prefix" -DGLIMDRA_NATIVE_BUILD="$PWD/$native" \
+    -DCMAKE_BUILD_TYPE=Release -DGLIMDRA_BENCH=OFF -DGLIMDRA_WERROR=ON
+  cmake --build "$build" -j"$(nproc)"
+}
+
+run_tests() {
+  (cd "$build" && ctest -j"$(nproc)" --output-on-failure --timeout 1200)
+}
+
+package() {
+  local version name stage file
+  version=$(sed -n 's/^project(glimdra VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+  name="glimdra-$version-web"
+  stage="$build/package/$name"
+  rm -rf "$build/package" "$build/$name.zip"
+  mkdir -p "$stage/licences"
+  for file in "${page_files[@]}"; do
+    cp "$build/$file" "$stage/"
+  done
+  cp docs/web-player-readme.txt "$stage/README.txt"
+  cp "$web_prefix"/licences/* "$stage/licences/"
+  (cd "$build/package" && cmake -E tar cf "../$name.zip" --format=zip "$name")
+  echo "packed $build/$name.zip ($(stat -c %s "$build/$name.zip") bytes)"
+}
+
+timed "tools" install_web_tools
+timed "libraries" build_web_deps
+timed "Linux replay tool" native_replay
+timed "cross build" cross_build
+if [ "${WEB_TESTS:-1}" != 0 ]; then
+  timed "tests" run_tests
+fi
+timed "package" package
