@@ -16,7 +16,7 @@ source scripts/web_deps.sh
 build=build-web
 # What a player's web server needs, all at the top of the build folder.
 page_files=(glimdra.html glimdra.js glimdra.wasm glimdra.data)
-native=${GLIMDRA_NATIVE_BUILD:-build-release}
+native=$(realpath -m "${GLIMDRA_NATIVE_BUILD:-build-release}")
 
 timed() {  # timed NAME COMMAND...: runs the command and reports its duration
   local name=$1 started=$SECONDS
@@ -45,7 +45,7 @@ cross_build() {
   CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-$(command -v ccache || true)} \
     CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-$(command -v ccache || true)} \
     cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/emscripten.cmake" \
-    -DGLIMDRA_WEB_PREFIX="$web_prefix" -DGLIMDRA_NATIVE_BUILD="$PWD/$native" \
+    -DGLIMDRA_WEB_PREFIX="$web_prefix" -DGLIMDRA_NATIVE_BUILD="$native" \
     -DCMAKE_BUILD_TYPE=Release -DGLIMDRA_BENCH=OFF -DGLIMDRA_WERROR=ON
   cmake --build "$build" -j"$(nproc)"
 }
