@@ -1,0 +1,28 @@
+# Copies the game's DATA (FROM) to the page's (TO), leaving out a settings
+# file a test run may have left there: every visitor starts with the
+# built-in table. STAMP is touched only when something changed, so the page
+# is linked again only then.
+file(MAKE_DIRECTORY ${TO})
+file(GLOB wanted RELATIVE ${FROM} ${FROM}/*)
+file(GLOB staged RELATIVE ${TO} ${TO}/*)
+set(changed FALSE)
+foreach(name IN LISTS staged)
+  string(TOLOWER ${name} lower)
+  if(NOT name IN_LIST wanted OR lower STREQUAL "one.cfg")
+    file(REMOVE_RECURSE ${TO}/${name})
+    set(changed TRUE)
+  endif()
+endforeach()
+foreach(name IN LISTS wanted)
+  string(TOLOWER ${name} lower)
+  if(lower STREQUAL "one.cfg" OR IS_DIRECTORY ${FROM}/${name})
+    continue()
+  endif()
+  if(NOT EXISTS ${TO}/${name} OR ${FROM}/${name} IS_NEWER_THAN ${TO}/${name})
+    file(COPY ${FROM}/${name} DESTINATION ${TO})
+    set(changed TRUE)
+  endif()
+endforeach()
+if(changed OR NOT EXISTS ${STAMP})
+  file(TOUCH ${STAMP})
+endif()
