@@ -178,8 +178,8 @@ inline void BlendChunk(uint8_t* out, __m128i s, __m128i keep, bool lane0Even) {
 // destination bytes exist from out[0] (to the end of the target), and `base`
 // the parity (0 even) of out[0].
 template <RunWrite Kind>
-void CopyRunsRow(const uint8_t* row, int64_t rowWidth, int64_t readable, int64_t sx, int64_t to, uint8_t* out,
-                 int64_t writable, int64_t base) {
+void CopyRunsRow(const uint8_t* row, int64_t rowWidth, [[maybe_unused]] int64_t readable, int64_t sx,
+                 int64_t to, uint8_t* out, [[maybe_unused]] int64_t writable, int64_t base) {
   int64_t c = 0;
   while (c < sx) {
     const void* mark = std::memchr(row + c, pal::RunMark, static_cast<size_t>(sx - c));

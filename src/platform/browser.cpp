@@ -1,8 +1,30 @@
 #include "platform/browser.h"
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <cstdint>
+
+namespace {
+
+// clang-format off
+// The page's address: the length in bytes of the value of a parameter (-1:
+// absent), then the value itself into a buffer of that size and one more.
+EM_JS(int, glimdra_page_parameter_size, (const char* name), {
+  var value = new URLSearchParams(location.search).get(UTF8ToString(name));
+  return value === null ? -1 : lengthBytesUTF8(value);
+});
+EM_JS(void, glimdra_page_parameter, (const char* name, char* text, int size), {
+  stringToUTF8(new URLSearchParams(location.search).get(UTF8ToString(name)) || "", text, size);
+});
+EM_JS(void, glimdra_tick_starting, (), { Module.glimdraPage.tickStarting(); });
+EM_JS(void, glimdra_keep, (const char* path), { Module.glimdraPage.keep(UTF8ToString(path)); });
+EM_JS(void, glimdra_problem, (const char* line), { Module.glimdraPage.problem(UTF8ToString(line)); });
+EM_JS(void, glimdra_showing, (), { Module.glimdraPage.showing(); });
+EM_JS(void, glimdra_ended, (const char* run), { Module.glimdraPage.ended(UTF8ToString(run)); });
+// clang-format on
+
+}  // namespace
 
 namespace glimdra::browser {
 
@@ -22,6 +44,8 @@ void RunScheduled(void* number) {
 
 }  // namespace
 
+void UseOrdinaryFileModes() { umask(022); }
+
 void ScheduleStep(uint64_t microseconds, void (*step)()) {
   pendingStep = step;
   ++schedule;
@@ -31,44 +55,23 @@ void ScheduleStep(uint64_t microseconds, void (*step)()) {
 }
 
 bool PageParameter(const std::string& name, std::string& value) {
-  // The size first (-1: absent), then the text into a buffer of that size.
-  const int size = EM_ASM_INT(
-      {
-        var value = new URLSearchParams(location.search).get(UTF8ToString($0));
-        return value == = null ? -1 : lengthBytesUTF8(value);
-      },
-      name.c_str());
+  const int size = glimdra_page_parameter_size(name.c_str());
   if (size < 0) return false;
   std::string text(static_cast<size_t>(size) + 1, '\0');
-  EM_ASM(
-      {
-        var value = new URLSearchParams(location.search).get(UTF8ToString($0)) || "";
-        stringToUTF8(value, $1, $2);
-      },
-      name.c_str(), text.data(), text.size());
+  glimdra_page_parameter(name.c_str(), text.data(), static_cast<int>(text.size()));
   text.resize(static_cast<size_t>(size));
   value = text;
   return true;
 }
 
-void NoteTickStarting() {
-  EM_ASM({ Module.glimdraPage.tickStarting(); });
-}
+void NoteTickStarting() { glimdra_tick_starting(); }
 
-void KeepFiles(const std::string& path) {
-  EM_ASM({ Module.glimdraPage.keep(UTF8ToString($0)); }, path.c_str());
-}
+void KeepFiles(const std::string& path) { glimdra_keep(path.c_str()); }
 
-void TellProblem(const std::string& line) {
-  EM_ASM({ Module.glimdraPage.problem(UTF8ToString($0)); }, line.c_str());
-}
+void TellProblem(const std::string& line) { glimdra_problem(line.c_str()); }
 
-void GameShowing() {
-  EM_ASM({ Module.glimdraPage.showing(); });
-}
+void GameShowing() { glimdra_showing(); }
 
-void GameEnded(const std::string& runPath) {
-  EM_ASM({ Module.glimdraPage.ended(UTF8ToString($0)); }, runPath.c_str());
-}
+void GameEnded(const std::string& runPath) { glimdra_ended(runPath.c_str()); }
 
 }  // namespace glimdra::browser

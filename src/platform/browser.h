@@ -8,6 +8,11 @@
 
 namespace glimdra::browser {
 
+// Makes new files as an ordinary system would (umask 022): Emscripten's
+// own mask starts at 0777, which leaves every new file with no permissions
+// at all, and the browser's storage then cannot copy it.
+void UseOrdinaryFileModes();
+
 // Runs `step` once, `microseconds` from now (0: as soon as the browser has
 // handled what is waiting). A step scheduled earlier and not yet run is
 // dropped: there is only ever one next step.

@@ -25,6 +25,7 @@
 #include "platform/atomic_file.h"
 #include "platform/browser.h"
 #include "platform/files.h"
+#include "platform/game_path.h"
 #include "sdl/data_folders.h"
 #include "sdl/event_router.h"
 #include "sdl/frame_clock_host.h"
@@ -188,6 +189,7 @@ int SDLCALL InputArrived(void*, SDL_Event* event) {
 }  // namespace
 
 int main() {
+  browser::UseOrdinaryFileModes();
   // Problems reach the page as well as the console.
   glimdra::SetProblemListener([](const std::string& problem) {
     std::fprintf(stderr, "glimdra: %s\n", problem.c_str());

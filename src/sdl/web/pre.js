@@ -16,19 +16,32 @@ Module.preRun.push(function () {
   });
 });
 
+// The reasons a file system error of Emscripten's (numbered as in WASI)
+// most likely has here.
+var glimdraReasons = {
+  2: 'Permission denied', 20: 'File exists', 29: 'I/O error', 44: 'No such file or directory',
+  51: 'No space left on device', 63: 'Operation not permitted', 69: 'Read-only file system'
+};
+
 function glimdraDescribe(error) {
+  if (error && error.errno !== undefined) return glimdraReasons[error.errno] || 'error ' + error.errno;
   if (error && error.message) return error.message;
-  if (error && error.errno !== undefined) return 'error ' + error.errno;
   return String(error);
 }
 
 // One flush to IndexedDB at a time; writes that come meanwhile go together
-// in the next one. Each write counts once it has reached the storage.
+// in the next one. Each write counts once it has reached the storage. A
+// flush starts only once the game's call has returned, so the save's lock
+// and temporary files are gone by then; the storage reads the files
+// later, between the game's steps, and a file that vanished meanwhile (the
+// next save's lock) makes the flush start again.
 var glimdraKeeping = {busy: false, waiting: []};
+var glimdraFlushTries = 3;
 
-function glimdraFlush(writes) {
+function glimdraFlush(writes, tries) {
   glimdraKeeping.busy = true;
   FS.syncfs(false, function (error) {
+    if (error && error.errno === 44 && tries > 1) return glimdraFlush(writes, tries - 1);
     glimdraKeeping.busy = false;
     writes.forEach(function (write) {
       if (error) {
@@ -38,20 +51,20 @@ function glimdraFlush(writes) {
       }
       if (write.done) write.done(error ? glimdraDescribe(error) : null);
     });
-    if (glimdraKeeping.waiting.length) {
-      var next = glimdraKeeping.waiting;
-      glimdraKeeping.waiting = [];
-      glimdraFlush(next);
-    }
+    glimdraFlushWaiting();
   });
 }
 
+function glimdraFlushWaiting() {
+  if (glimdraKeeping.busy || !glimdraKeeping.waiting.length) return;
+  var writes = glimdraKeeping.waiting;
+  glimdraKeeping.waiting = [];
+  glimdraFlush(writes, glimdraFlushTries);
+}
+
 function glimdraKeep(path, done) {
-  var write = {path: path, done: done};
-  if (glimdraKeeping.busy)
-    glimdraKeeping.waiting.push(write);
-  else
-    glimdraFlush([write]);
+  glimdraKeeping.waiting.push({path: path, done: done});
+  setTimeout(glimdraFlushWaiting, 0);
 }
 
 Module.glimdraPage = {

@@ -2,6 +2,7 @@
 # file a test run may have left there: every visitor starts with the
 # built-in table. STAMP is touched only when something changed, so the page
 # is linked again only then.
+cmake_minimum_required(VERSION 3.20)
 file(MAKE_DIRECTORY ${TO})
 file(GLOB wanted RELATIVE ${FROM} ${FROM}/*)
 file(GLOB staged RELATIVE ${TO} ${TO}/*)
