@@ -48,9 +48,11 @@ constexpr const char* SharedFolder = "/shared";
 constexpr const char* OpenedFolder = "/kept/packs";
 constexpr const char* OptionsPath = "/kept/glimdra.ini";
 constexpr const char* RecordPath = "/tmp/glimdra.run";
-// The browser's timers wake up to a millisecond or so late; they are set
-// this much early and the rest is waited out exactly.
-constexpr uint64_t ExactWaitMicroseconds = 1500;
+// The browser's timers wake late, by a millisecond or a few depending on
+// the browser and the machine: a timer is set early by about the longest
+// lateness seen lately, and the rest is waited out exactly.
+constexpr uint64_t LeastEarlyMicroseconds = 2000;
+constexpr uint64_t MostEarlyMicroseconds = 8000;
 
 struct CloseFile {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -71,6 +73,22 @@ struct Page {
 };
 
 Page* page = nullptr;
+
+// The longest lateness of the browser's timers seen lately (forgotten a
+// little at every wake), and when the waiting timer is due (0: none).
+uint64_t timerLateness = 2000;
+uint64_t timerDue = 0;
+
+uint64_t TimerEarliness() {
+  return std::clamp(timerLateness + 500, LeastEarlyMicroseconds, MostEarlyMicroseconds);
+}
+
+void NoteWake(uint64_t now) {
+  if (timerDue == 0) return;
+  const uint64_t late = now > timerDue ? now - timerDue : 0;
+  timerLateness = std::max(late, timerLateness - timerLateness / 16);
+  timerDue = 0;
+}
 
 void TellLines(const std::string& text) {
   for (size_t pos = 0; pos < text.size();) {
@@ -153,21 +171,51 @@ void EndGame() {
   browser::GameEnded(runPath);
 }
 
+void Step();
+
+void ScheduleNextStep(uint64_t wait) {
+  const uint64_t early = TimerEarliness();
+  const uint64_t delay = wait > early ? (wait - early) / 1000 * 1000 : 0;
+  timerDue = page->host->Now() + delay;
+  browser::ScheduleStep(delay, Step);
+}
+
+// True while pictures a tick painted in a row (a dissolve, a slide) are
+// still being shown, one a display refresh, with the next step scheduled
+// for the next one. As on the desktop, where such a tick returns only after
+// its last picture, no input is handled meanwhile and the next tick is due
+// an interval after the last picture.
+bool ShowingHeldPictures(Page& p) {
+  if (!p.window.HoldsPictures()) return false;
+  const uint64_t wait = p.window.ShowHeldPicture();
+  if (p.window.HoldsPictures()) {
+    timerDue = 0;
+    browser::ScheduleStep(wait, Step);
+    return true;
+  }
+  p.clock->TickReturned(p.host->Now(), 0);
+  return false;
+}
+
 // One step of the frame loop, then the next one scheduled: shortly before
 // the tick is due, and at once when input arrives (see InputArrived).
 void Step() {
   if (!page) return;
   Page& p = *page;
+  NoteWake(p.host->Now());
+  if (ShowingHeldPictures(p)) return;
   p.clock->Step(*p.host);
   if (p.window.QuitRequested()) return EndGame();
+  if (ShowingHeldPictures(p)) return;
   uint64_t wait = p.clock->TimeToNextTick(p.host->Now());
-  if (wait <= ExactWaitMicroseconds) {
+  if (wait <= TimerEarliness()) {
     p.host->WaitPrecisely(wait);
     p.clock->Step(*p.host);
     if (p.window.QuitRequested()) return EndGame();
+    if (ShowingHeldPictures(p)) return;
     wait = p.clock->TimeToNextTick(p.host->Now());
   }
-  browser::ScheduleStep(wait > ExactWaitMicroseconds ? wait - ExactWaitMicroseconds : 0, Step);
+  ScheduleNextStep(wait);
 }
 
 // The desktop's loop wakes from its event wait when input arrives; here a
@@ -180,7 +228,10 @@ int SDLCALL InputArrived(void*, SDL_Event* event) {
     case SDL_MOUSEBUTTONUP:
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-    case SDL_QUIT: browser::ScheduleStep(0, Step); break;
+    case SDL_QUIT:
+      timerDue = 0;
+      browser::ScheduleStep(0, Step);
+      break;
     default: break;
   }
   return 1;
@@ -250,6 +301,7 @@ int main() {
     browser::TellProblem("cannot show the game (" + error + ")");
     return 1;
   }
+  p.window.HoldQuickRepaints(true);
   glimdra::SetHost(&p.window);
   p.router = std::make_unique<glimdra::sdl::EventRouter>(p.window);
   p.router->SetKeyBindings(bindings);
