@@ -24,6 +24,7 @@ set_target_properties(glimdra PROPERTIES
 # functions this Emscripten leaves out unless asked (a file, since a '$' in
 # the option does not survive the Makefile).
 target_link_options(glimdra PRIVATE
+  -Os
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sMINIFY_HTML=0

@@ -17,6 +17,7 @@
 #include "app/recorded_run.h"
 #include "app/run_playback.h"
 #include "app/run_start.h"
+#include "app/timer_lateness.h"
 #include "base/problem_report.h"
 #include "base/random.h"
 #include "base/window_host.h"
@@ -48,12 +49,6 @@ constexpr const char* SharedFolder = "/shared";
 constexpr const char* OpenedFolder = "/kept/packs";
 constexpr const char* OptionsPath = "/kept/glimdra.ini";
 constexpr const char* RecordPath = "/tmp/glimdra.run";
-// The browser's timers wake late, by a millisecond or a few depending on
-// the browser and the machine: a timer is set early by about the longest
-// lateness seen lately, and the rest is waited out exactly.
-constexpr uint64_t LeastEarlyMicroseconds = 2000;
-constexpr uint64_t MostEarlyMicroseconds = 8000;
-
 struct CloseFile {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -74,19 +69,13 @@ struct Page {
 
 Page* page = nullptr;
 
-// The longest lateness of the browser's timers seen lately (forgotten a
-// little at every wake), and when the waiting timer is due (0: none).
-uint64_t timerLateness = 2000;
+// How late the browser's timers wake, and when the waiting timer is due
+// (0: none, or the step was brought forward by input).
+glimdra::TimerLateness timerLateness;
 uint64_t timerDue = 0;
 
-uint64_t TimerEarliness() {
-  return std::clamp(timerLateness + 500, LeastEarlyMicroseconds, MostEarlyMicroseconds);
-}
-
 void NoteWake(uint64_t now) {
-  if (timerDue == 0) return;
-  const uint64_t late = now > timerDue ? now - timerDue : 0;
-  timerLateness = std::max(late, timerLateness - timerLateness / 16);
+  if (timerDue != 0) timerLateness.Woke(timerDue, now);
   timerDue = 0;
 }
 
@@ -174,7 +163,7 @@ void EndGame() {
 void Step();
 
 void ScheduleNextStep(uint64_t wait) {
-  const uint64_t early = TimerEarliness();
+  const uint64_t early = timerLateness.Earliness();
   const uint64_t delay = wait > early ? (wait - early) / 1000 * 1000 : 0;
   timerDue = page->host->Now() + delay;
   browser::ScheduleStep(delay, Step);
@@ -208,7 +197,7 @@ void Step() {
   if (p.window.QuitRequested()) return EndGame();
   if (ShowingHeldPictures(p)) return;
   uint64_t wait = p.clock->TimeToNextTick(p.host->Now());
-  if (wait <= TimerEarliness()) {
+  if (wait <= timerLateness.Earliness()) {
     p.host->WaitPrecisely(wait);
     p.clock->Step(*p.host);
     if (p.window.QuitRequested()) return EndGame();
