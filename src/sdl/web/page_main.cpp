@@ -4,10 +4,10 @@
 // preloads the artwork under /shared.
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/asset_problems.h"
@@ -20,6 +20,7 @@
 #include "app/timer_lateness.h"
 #include "base/problem_report.h"
 #include "base/random.h"
+#include "base/text_lines.h"
 #include "base/window_host.h"
 #include "gamedata/level_pack_file.h"
 #include "gamedata/settings.h"
@@ -49,6 +50,7 @@ constexpr const char* SharedFolder = "/shared";
 constexpr const char* OpenedFolder = "/kept/packs";
 constexpr const char* OptionsPath = "/kept/glimdra.ini";
 constexpr const char* RecordPath = "/tmp/glimdra.run";
+
 struct CloseFile {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -80,11 +82,9 @@ void NoteWake(uint64_t now) {
 }
 
 void TellLines(const std::string& text) {
-  for (size_t pos = 0; pos < text.size();) {
-    const size_t end = std::min(text.find('\n', pos), text.size());
-    if (end > pos) browser::TellProblem(text.substr(pos, end - pos));
-    pos = end + 1;
-  }
+  for (size_t pos = 0; pos < text.size();)
+    if (const std::string_view line = glimdra::NextLine(text, pos); !line.empty())
+      browser::TellProblem(std::string(line));
 }
 
 // The file the address names with ?NAME=FILE among the files the player
