@@ -247,6 +247,10 @@ int main() {
   // Keys reach the game only while the picture has the focus; the rest of
   // the page (and the browser) keeps its own.
   SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+  // The canvas keeps the picture's own 640 x 400 pixels and the page scales
+  // it by whole multiples; on a screen of 1.5 device pixels a point, a
+  // canvas of the device's pixels would show the picture at 1x in a frame.
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     browser::TellProblem(std::string("cannot show the game (") + SDL_GetError() + ")");
     return 1;
