@@ -230,11 +230,8 @@ int SDLCALL InputArrived(void*, SDL_Event* event) {
 
 int main() {
   browser::UseOrdinaryFileModes();
-  // Problems reach the page as well as the console.
-  glimdra::SetProblemListener([](const std::string& problem) {
-    std::fprintf(stderr, "glimdra: %s\n", problem.c_str());
-    browser::TellProblem(problem);
-  });
+  // Problems reach the page, which prints them in the console too.
+  glimdra::SetProblemListener([](const std::string& problem) { browser::TellProblem(problem); });
   glimdra::SetReplacedFileListener([](const std::string& path) { browser::KeepFiles(path); });
 
   std::string ignored;
