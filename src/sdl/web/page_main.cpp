@@ -150,6 +150,12 @@ void EndGame() {
     p.recorder.reset();
     p.record.reset();
   }
+  // Told while the last picture is freshly on the canvas (a WebGL canvas
+  // keeps it only until the browser has shown it), so that the page can
+  // keep a copy in view under its notice.
+  p.window.HoldQuickRepaints(false);
+  p.window.Repaint();
+  browser::GameEnded(runPath);
   if (p.player) p.player->Detach();
   glimdra::FormDestroy();
   glimdra::SetHost(nullptr);
@@ -157,7 +163,6 @@ void EndGame() {
   delete page;
   page = nullptr;
   SDL_Quit();
-  browser::GameEnded(runPath);
 }
 
 void Step();
