@@ -9,8 +9,9 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 
 # Lowest first; the same order as src/CMakeLists.txt.
 layers=(platform base sound gfx gamedata game editor app sdl)
-# Headers of the operating system, as opposed to the C and C++ libraries.
-system_headers='^(unistd|fcntl|dirent|strings|windows|shlobj|io|direct|sys/[a-z_]+)\.h$'
+# Headers of the operating system, as opposed to the C and C++ libraries;
+# in the browser Emscripten's own headers are the operating system.
+system_headers='^(unistd|fcntl|dirent|strings|windows|shlobj|io|direct|sys/[a-z_]+|emscripten|emscripten/[a-z_0-9]+)\.h$'
 
 rank() {  # rank FOLDER: its place in the order, or nothing for an unknown folder
   local i

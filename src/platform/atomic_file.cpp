@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "platform/posix_calls.h"
 
@@ -16,6 +17,11 @@ namespace {
 
 constexpr const char* TemporaryMark = ".tmp-";
 constexpr size_t TemporaryTail = 6;  // mkstemp's "XXXXXX"
+
+ReplacedFileListener& Listener() {
+  static ReplacedFileListener listener;
+  return listener;
+}
 
 std::string SaveError(const std::string& path, int reason) {
   return "cannot save '" + path + "': " + std::strerror(reason);
@@ -145,7 +151,10 @@ bool ReplaceFileAtomically(const std::string& path, const std::vector<uint8_t>& 
     errno = failure;  // the caller may name the reason
     return false;
   }
+  if (Listener()) Listener()(path);
   return true;
 }
+
+void SetReplacedFileListener(ReplacedFileListener listener) { Listener() = std::move(listener); }
 
 }  // namespace glimdra

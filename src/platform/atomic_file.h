@@ -4,6 +4,7 @@
 // over it. Every writer of a player's file goes through here.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ bool FollowLinks(const std::string& path, std::string& target, std::string& erro
 // `error` is "cannot save 'PATH': No space left on device". Temporary files
 // that a killed save left beside the target are removed.
 bool ReplaceFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
+
+// Told the path of every file a save has just replaced, after the rename
+// succeeded and never for a failed save: where the files live in a store of
+// their own (the page's IndexedDB), this is when that store must be brought
+// up to date. An empty listener tells no one.
+using ReplacedFileListener = std::function<void(const std::string& path)>;
+void SetReplacedFileListener(ReplacedFileListener listener);
 
 // A temporary file of a save that did not finish is only taken for stale
 // once it is this old: a living save writes and syncs well within it, and

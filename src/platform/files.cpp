@@ -94,4 +94,12 @@ bool SameFolderAs(const std::string& file, const std::string& folder) {
   return SameFile(parent, folder);
 }
 
+bool IsPlainFileName(const std::string& name) {
+  constexpr size_t MaxLength = 200;
+  if (name.empty() || name.size() > MaxLength || name == "." || name == "..") return false;
+  for (const char ch : name)
+    if (ch == '/' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) return false;
+  return true;
+}
+
 }  // namespace glimdra

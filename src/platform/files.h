@@ -50,4 +50,10 @@ bool SameFile(const std::string& a, const std::string& b);
 // Whether the folder holding `file` is the existing folder `folder`.
 bool SameFolderAs(const std::string& file, const std::string& folder);
 
+// Whether `name` (from a web address or a file the player dropped) can name
+// a file inside a folder of the game's choosing and nothing else: not
+// empty, no folder separator, not "." or "..", no control character, at
+// most 200 bytes.
+bool IsPlainFileName(const std::string& name);
+
 }  // namespace glimdra

@@ -161,6 +161,10 @@ void GameWindow::Minimise() {
 
 void GameWindow::Present(const Surface& picture) {
   if (!renderer_ || picture.Empty()) return;
+  if (holdQuickRepaints_ && (!held_.empty() || MicrosecondsSinceLastPresent() < MinimumRepaintMicroseconds)) {
+    held_.push_back(picture);
+    return;
+  }
   const Uint64 started = SDL_GetPerformanceCounter();
   void* pixels = nullptr;
   int pitch = 0;
@@ -182,13 +186,29 @@ void GameWindow::Present(const Surface& picture) {
   ++picturesShown_;
 }
 
+uint64_t GameWindow::MicrosecondsSinceLastPresent() const {
+  if (!lastPresent_) return ~uint64_t{0};
+  return (SDL_GetPerformanceCounter() - lastPresent_) * 1000000 / SDL_GetPerformanceFrequency();
+}
+
 void GameWindow::PaceRepaints() {
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const Uint64 now = SDL_GetPerformanceCounter();
-  const Uint64 elapsedMicroseconds = lastPresent_ ? (now - lastPresent_) * 1000000 / frequency : ~Uint64{0};
+  const uint64_t elapsedMicroseconds = MicrosecondsSinceLastPresent();
   if (elapsedMicroseconds < MinimumRepaintMicroseconds)
     SDL_Delay(static_cast<Uint32>((MinimumRepaintMicroseconds - elapsedMicroseconds + 999) / 1000));
   lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+uint64_t GameWindow::ShowHeldPicture() {
+  if (held_.empty()) return 0;
+  const uint64_t elapsed = MicrosecondsSinceLastPresent();
+  if (elapsed < MinimumRepaintMicroseconds) return MinimumRepaintMicroseconds - elapsed;
+  const Surface picture = std::move(held_.front());
+  held_.pop_front();
+  const bool holding = holdQuickRepaints_;
+  holdQuickRepaints_ = false;
+  Present(picture);
+  holdQuickRepaints_ = holding;
+  return held_.empty() ? 0 : MinimumRepaintMicroseconds;
 }
 
 }  // namespace glimdra::sdl

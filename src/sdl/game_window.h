@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "base/window_host.h"
@@ -47,6 +48,16 @@ class GameWindow final : public WindowHost {
   // Alt+Enter: desktop full screen with the picture centred, and back.
   void ToggleFullScreen();
   bool FullScreen() const { return fullScreen_; }
+  // A page shows nothing until its step returns, so it cannot wait between
+  // the repaints of one tick (a dissolve, a slide): with `hold` on, a
+  // repaint that comes sooner than a display refresh after the last one is
+  // held, in order, for ShowHeldPicture.
+  void HoldQuickRepaints(bool hold) { holdQuickRepaints_ = hold; }
+  bool HoldsPictures() const { return !held_.empty(); }
+  // Shows the oldest held picture once a refresh has passed since the last
+  // one. Returns the microseconds until the next may be shown (0: none
+  // held any more).
+  uint64_t ShowHeldPicture();
   // Alt+Plus / Alt+Minus: one scale step, within what fits the desktop;
   // nothing in full screen.
   void StepScale(int32_t step);
@@ -55,6 +66,7 @@ class GameWindow final : public WindowHost {
  private:
   void Present(const Surface& picture);
   void PaceRepaints();
+  uint64_t MicrosecondsSinceLastPresent() const;
   SDL_Rect UsableBounds() const;
 
   SDL_Window* window_ = nullptr;
@@ -66,6 +78,8 @@ class GameWindow final : public WindowHost {
   Uint64 lastPresent_ = 0;
   uint64_t picturesShown_ = 0;
   uint64_t lastShowingMicroseconds_ = 0;
+  bool holdQuickRepaints_ = false;
+  std::deque<Surface> held_;
 };
 
 // The one place where the 8-bit picture and the game palette become colours:

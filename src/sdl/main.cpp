@@ -31,6 +31,7 @@
 #include "sdl/game_window.h"
 #include "sdl/key_bindings.h"
 #include "sdl/message_loop.h"
+#include "sdl/player_options.h"
 #include "sdl/sdl_audio.h"
 #include "sound/audio_device.h"
 
@@ -111,37 +112,6 @@ bool RecordsIntoGameFiles(const std::string& absolute) {
          glimdra::SameFolderAs(target, "DATA");
 }
 
-// The remembered options; a damaged line costs that line only. A file that
-// is there but cannot be read is never rewritten in this run (`keep` false):
-// rewriting it from nothing would lose the player's options.
-glimdra::sdl::PlayerOptions ReadPlayerOptions(const std::string& path, bool& keep) {
-  std::string text, error;
-  keep = glimdra::sdl::ReadOptionsFile(path, text, error);
-  if (!keep)
-    std::fprintf(stderr, "glimdra: %s; options changed in this run are not remembered\n", error.c_str());
-  std::vector<std::string> problems;
-  glimdra::sdl::PlayerOptions options = glimdra::sdl::ReadOptionsText(text, problems);
-  for (const std::string& problem : problems)
-    std::fprintf(stderr, "glimdra: %s: %s\n", path.c_str(), problem.c_str());
-  return options;
-}
-
-// Key names are read through SDL's key map, which exists once video is up.
-glimdra::sdl::KeyBindings BindKeys(const glimdra::sdl::PlayerOptions& options, const std::string& path) {
-  glimdra::sdl::KeyBindings bindings;
-  for (const glimdra::sdl::KeyChoice& choice : options.Keys) {
-    std::string why;
-    if (!bindings.Bind(choice.GameKey, choice.KeyName, why))
-      std::fprintf(stderr, "glimdra: %s: line %d: %s; the line is skipped\n", path.c_str(), choice.Line,
-                   why.c_str());
-    else if (glimdra::sdl::KeyBindings::TakesAKeyOfPlay(choice.GameKey, choice.KeyName))
-      glimdra::ReportProblem(path + ": line " + std::to_string(choice.Line) + ": " + choice.KeyName +
-                             " is already a key of maze play; there it now acts as " + choice.GameKey +
-                             " (elsewhere it keeps its meaning)");
-  }
-  return bindings;
-}
-
 // Where the game's own programs are, built or installed: beside it.
 std::string ProgramFolder() {
   char* base = SDL_GetBasePath();
@@ -201,7 +171,7 @@ int main(int argc, char** argv) {
   }
   const std::string optionsPath = glimdra::sdl::OptionsFilePath();
   bool rememberOptions = true;
-  const glimdra::sdl::PlayerOptions options = ReadPlayerOptions(optionsPath, rememberOptions);
+  const glimdra::sdl::PlayerOptions options = glimdra::sdl::ReadPlayerOptions(optionsPath, rememberOptions);
 
   // A click that gives the window the focus is also a click in the game, as
   // on Windows. Otherwise SDL drops a press that comes within 10 ms of the
@@ -220,7 +190,7 @@ int main(int argc, char** argv) {
   // Controllers are a welcome extra: without them the game runs as ever.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     std::fprintf(stderr, "glimdra: no game controllers (%s)\n", SDL_GetError());
-  const glimdra::sdl::KeyBindings bindings = BindKeys(options, optionsPath);
+  const glimdra::sdl::KeyBindings bindings = glimdra::sdl::BindKeys(options, optionsPath);
   if (line.DataFolder.empty()) glimdra::sdl::EnterDataFolders();
   if (record && RecordsIntoGameFiles(recordPath)) {
     std::fprintf(

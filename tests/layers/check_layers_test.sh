@@ -48,5 +48,7 @@ plant() {
 plant gfx/surface.cpp '#include "game/game.h"'
 plant gamedata/settings_file.cpp '#include <SDL.h>'
 plant base/random.cpp '#include <unistd.h>'
+plant sdl/game_window.cpp '#include <emscripten.h>'
+plant app/form.cpp '#include <emscripten/html5.h>'
 plant sound/sound.cpp '#include "sound.h"'
 exit "$failed"

@@ -135,16 +135,22 @@ TEST(AtomicFileTest, SavesThroughLinksKeepModesAndTellFailures) {
        }},
   };
   const mode_t previousMask = umask(027);
+  // The page brings its store up to date once for every save that
+  // succeeded, never for one that failed.
+  std::vector<std::string> told;
+  SetReplacedFileListener([&told](const std::string& path) { told.push_back(path); });
   for (const SaveCase& c : cases) {
     SCOPED_TRACE(c.what);
     testing::TempFolder folder;
     c.arrange(folder);
     const std::set<std::string> before = Names(".");
     std::string error;
+    told.clear();
     errno = 0;
     const bool saved = ReplaceFileAtomically(c.save, NewBytes, error);
     const int reason = errno;
     EXPECT_EQ(saved, c.reason == 0) << error;
+    EXPECT_EQ(told, saved ? std::vector<std::string>{c.save} : std::vector<std::string>{});
     if (c.reason != 0) {
       EXPECT_EQ(reason, c.reason);
       EXPECT_EQ(error, std::string("cannot save '") + c.save + "': " + std::strerror(c.reason));
@@ -152,6 +158,7 @@ TEST(AtomicFileTest, SavesThroughLinksKeepModesAndTellFailures) {
     }
     c.check();
   }
+  SetReplacedFileListener(nullptr);
   umask(previousMask);
 }
 

@@ -108,5 +108,28 @@ TEST(FilesTest, AnOpenFileIsEmptiedOrTheReasonIsGiven) {
   EXPECT_EQ(ReadWholeFile("run.txt").Bytes, "new");
 }
 
+TEST(FilesTest, OnlyPlainNamesNameAFileInTheGamesFolder) {
+  const struct {
+    std::string name;
+    bool plain;
+  } cases[] = {
+      {"levels.pack", true},
+      {"my run (2).run", true},
+      {"..pack", true},  // dots inside a name lead nowhere
+      {std::string(200, 'a'), true},
+      {"", false},
+      {".", false},
+      {"..", false},
+      {"../one.cfg", false},
+      {"packs/one.pack", false},
+      {"/kept/DATA/one.cfg", false},
+      {"..\\one.cfg", false},
+      {"one.pack\n", false},
+      {std::string("one\0.pack", 9), false},
+      {std::string(201, 'a'), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsPlainFileName(c.name), c.plain) << "'" << c.name << "'";
+}
+
 }  // namespace
 }  // namespace glimdra

@@ -1,0 +1,37 @@
+#include "sdl/player_options.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "base/problem_report.h"
+
+namespace glimdra::sdl {
+
+PlayerOptions ReadPlayerOptions(const std::string& path, bool& keep) {
+  std::string text, error;
+  keep = ReadOptionsFile(path, text, error);
+  if (!keep)
+    std::fprintf(stderr, "glimdra: %s; options changed in this run are not remembered\n", error.c_str());
+  std::vector<std::string> problems;
+  PlayerOptions options = ReadOptionsText(text, problems);
+  for (const std::string& problem : problems)
+    std::fprintf(stderr, "glimdra: %s: %s\n", path.c_str(), problem.c_str());
+  return options;
+}
+
+KeyBindings BindKeys(const PlayerOptions& options, const std::string& path) {
+  KeyBindings bindings;
+  for (const KeyChoice& choice : options.Keys) {
+    std::string why;
+    if (!bindings.Bind(choice.GameKey, choice.KeyName, why))
+      std::fprintf(stderr, "glimdra: %s: line %d: %s; the line is skipped\n", path.c_str(), choice.Line,
+                   why.c_str());
+    else if (KeyBindings::TakesAKeyOfPlay(choice.GameKey, choice.KeyName))
+      ReportProblem(path + ": line " + std::to_string(choice.Line) + ": " + choice.KeyName +
+                    " is already a key of maze play; there it now acts as " + choice.GameKey +
+                    " (elsewhere it keeps its meaning)");
+  }
+  return bindings;
+}
+
+}  // namespace glimdra::sdl
