@@ -101,19 +101,27 @@ const chromiumFlags = [
 
 export const chromiumPath = process.env.GLIMDRA_CHROMIUM || '/usr/bin/chromium';
 
+const launchOptions = () => {
+  if (!existsSync(chromiumPath)) throw new Error(`no Chromium at ${chromiumPath}`);
+  return { executablePath: chromiumPath, headless: true, args: chromiumFlags };
+};
+
 // A browser with its own profile folder (kept by the caller, so that a
 // second launch on it finds what the first one stored).
 export async function launchBrowser(driver, profileFolder, viewport) {
-  if (!existsSync(chromiumPath)) throw new Error(`no Chromium at ${chromiumPath}`);
   mkdirSync(profileFolder, { recursive: true });
   return driver.chromium.launchPersistentContext(profileFolder, {
-    executablePath: chromiumPath,
-    headless: true,
-    args: chromiumFlags,
+    ...launchOptions(),
     viewport,
     deviceScaleFactor: 1,
     acceptDownloads: true,
   });
+}
+
+// A browser whose every `newContext()` is a first visit: an empty cache and
+// empty storage.
+export async function launchBrowserForFreshVisits(driver) {
+  return driver.chromium.launch(launchOptions());
 }
 
 // Calls `probe` until it returns a truthy value, which is returned; throws

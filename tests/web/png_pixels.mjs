@@ -87,6 +87,7 @@ export function decodePng(bytes) {
 // square, so a scaled canvas compares like an unscaled one.
 export class GamePicture {
   constructor(png) {
+    this.png = png;
     this.image = decodePng(png);
     this.sx = this.image.width / 640;
     this.sy = this.image.height / 400;
