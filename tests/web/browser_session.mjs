@@ -125,17 +125,23 @@ export async function launchBrowserForFreshVisits(driver) {
 }
 
 // Calls `probe` until it returns a truthy value, which is returned; throws
-// after `limitMs` with `what` and the last value seen (probe may return an
-// object { ok, detail } to say more than true or false).
+// after `limitMs` with `what` and the last thing seen. A probe may return
+// { ok, detail } to say more than true or false. A probe that throws (the
+// page is being replaced by the next one, say) is tried again; its error is
+// what is reported if nothing better comes.
 export async function pollUntil(what, probe, limitMs = 60000, intervalMs = 50) {
   const deadline = Date.now() + limitMs;
-  let last;
   for (;;) {
-    last = await probe();
-    if (last && (typeof last !== 'object' || last.ok !== false)) return last;
+    let last;
+    try {
+      last = await probe();
+    } catch (error) {
+      last = { ok: false, detail: `${error.message.split('\n')[0]}` };
+    }
+    const object = last !== null && typeof last === 'object';
+    if (object ? last.ok !== false : last) return last;
     if (Date.now() > deadline) {
-      const detail = last && typeof last === 'object' && 'detail' in last ? `: ${last.detail}` : '';
-      throw new Error(`${what}: not within ${limitMs / 1000} s${detail}`);
+      throw new Error(`${what}: not within ${limitMs / 1000} s${object && last.detail ? `: ${last.detail}` : ''}`);
     }
     await new Promise((done) => setTimeout(done, intervalMs));
   }

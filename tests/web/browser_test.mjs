@@ -26,6 +26,9 @@ const pageDir = resolve(pageArg);
 const outDir = resolve(outArg);
 const packFile = join(here, '..', 'replays', 'pack_full_game.pack');
 const stepLimitMs = 60000;
+// A picture taken while the page is being replaced may never come; it is
+// taken again.
+const shotLimitMs = 10000;
 
 // Boxes of the 640 x 400 picture (game pixels).
 const heroBox = { x: 320, y: 168, w: 64, h: 64 }; // the hero at the start of level 1
@@ -64,8 +67,13 @@ class Game {
   }
 
   // The canvas as a picture; with a name, also kept as OUT_DIR/NAME.png.
+  // The canvas may sit at a fraction of a pixel (it is centred on the page);
+  // the browser shows it at whole pixels, so the box is rounded to them.
   async shot(name) {
-    const png = await this.page.locator('#canvas').screenshot({ timeout: stepLimitMs });
+    const box = await this.page.locator('#canvas').boundingBox({ timeout: shotLimitMs });
+    if (!box) throw new Error('the canvas is not shown');
+    const clip = { x: Math.round(box.x), y: Math.round(box.y), width: Math.round(box.width), height: Math.round(box.height) };
+    const png = await this.page.screenshot({ clip, timeout: shotLimitMs });
     if (name) writeFileSync(join(outDir, `${name}.png`), png);
     return new GamePicture(png);
   }
