@@ -280,6 +280,10 @@ const steps = [
     // The pack's game starts afresh with the title.
     await game.waitForPicture('the title again, for the pack', sameAs(seen.title, wholePicture, 2000));
     await waitForTitle(game, name);
+    // A pack the page lost or refused leaves the built-in game running,
+    // with its title too; the page tells why.
+    const { problems } = await game.facts();
+    if (problems.length) throw new Error(`the page shows problems: ${problems.join('; ')}`);
     await game.press('Space');
     await game.waitHeld('the menu holds still', menuItems);
     seen.emptyTable = await choose(game, 4, 1, "the pack's Best Players table", tableShown);
