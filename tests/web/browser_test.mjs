@@ -49,10 +49,15 @@ const grey7 = 'a8a8a8'; // the outlines of the pause box and the name box
 const grey8 = '545454'; // the rules of the Best Players table
 
 class Game {
-  constructor(page, origin) {
-    this.page = page;
+  constructor(origin) {
     this.origin = origin;
     this.consoleErrors = [];
+  }
+
+  // Drives `page` from now on (a browser started again has a new one); what
+  // its console says is gathered with what the earlier pages said.
+  attach(page) {
+    this.page = page;
     page.on('console', (message) => {
       if (message.type() === 'error') {
         const where = message.location() && message.location().url ? ` (${message.location().url})` : '';
@@ -213,6 +218,41 @@ async function choose(game, item, from, what, test) {
   return game.waitForPicture(what, test);
 }
 
+// The level pack chosen in the page's file input; its game starts afresh
+// with the title.
+async function openPack(game) {
+  await game.page.locator('#open-file').setInputFiles(packFile);
+  await game.waitForPicture('the title again, for the pack', sameAs(seen.title, wholePicture, 2000));
+  await waitForTitle(game);
+  // A pack the page lost or refused leaves the built-in game running, with
+  // its title too; the page tells why.
+  const { problems } = await game.facts();
+  if (problems.length) throw new Error(`the page shows problems: ${problems.join('; ')}`);
+}
+
+// The pack's table as it was left, opened from the menu of the pack's game
+// (after a reload the page's address still names the pack).
+async function tableKept(game, name, after) {
+  await waitForTitle(game);
+  await game.press('Space');
+  await game.waitHeld('the menu holds still', menuItems);
+  const table = await choose(game, 4, 1, `the Best Players table after ${after}`, tableShown);
+  await game.save(name, table);
+  const n = pixelsChanged(seen.table, table);
+  if (n >= 64) throw new Error(`the table differs from the one before ${after} in ${n} pixels`);
+}
+
+// The sound item of the built-in game's menu as it was left (the built-in
+// game's settings file holds the switch).
+async function soundKept(game, name, after) {
+  await waitForTitle(game);
+  await game.press('Space');
+  const menu = await game.waitHeld('the menu holds still', menuItems);
+  await game.save(name, menu);
+  const n = pixelsChanged(seen.soundSwitched, menu, menuItem(5));
+  if (n >= 64) throw new Error(`the sound item differs from the one before ${after} in ${n} pixels`);
+}
+
 const steps = [
   ['title', async (game, name) => {
     await game.open();
@@ -276,17 +316,11 @@ const steps = [
     }, stepLimitMs);
   }],
   ['pack-opened', async (game, name) => {
-    await game.page.locator('#open-file').setInputFiles(packFile);
-    // The pack's game starts afresh with the title.
-    await game.waitForPicture('the title again, for the pack', sameAs(seen.title, wholePicture, 2000));
-    await waitForTitle(game, name);
-    // A pack the page lost or refused leaves the built-in game running,
-    // with its title too; the page tells why.
-    const { problems } = await game.facts();
-    if (problems.length) throw new Error(`the page shows problems: ${problems.join('; ')}`);
+    await openPack(game);
     await game.press('Space');
     await game.waitHeld('the menu holds still', menuItems);
     seen.emptyTable = await choose(game, 4, 1, "the pack's Best Players table", tableShown);
+    await game.save(name, seen.emptyTable);
   }],
   ['name-entry', async (game, name) => {
     await game.press('Space');
@@ -320,23 +354,19 @@ const steps = [
   }],
   ['reload-table', async (game, name) => {
     await game.page.reload();
-    await waitForTitle(game);
-    await game.press('Space');
-    await game.waitHeld('the menu holds still', menuItems);
-    const table = await choose(game, 4, 1, 'the Best Players table after the reload', tableShown);
-    await game.save(name, table);
-    const n = pixelsChanged(seen.table, table);
-    if (n >= 64) throw new Error(`the table differs from the one before the reload in ${n} pixels`);
+    await tableKept(game, name, 'the reload');
   }],
   ['reload-sound', async (game, name) => {
-    // The built-in game, whose settings file holds the switch.
     await game.open();
-    await waitForTitle(game);
-    await game.press('Space');
-    const menu = await game.waitHeld('the menu holds still', menuItems);
-    await game.save(name, menu);
-    const n = pixelsChanged(seen.soundSwitched, menu, menuItem(5));
-    if (n >= 64) throw new Error(`the sound item differs from the one before the reload in ${n} pixels`);
+    await soundKept(game, name, 'the reload');
+  }],
+  ['browser-restart', async (game, name, browser) => {
+    // The browser closed and started again on the same profile.
+    await browser.restart();
+    await game.open();
+    await soundKept(game, `${name}-sound`, 'the browser was closed');
+    await openPack(game);
+    await tableKept(game, `${name}-table`, 'the browser was closed');
   }],
   ['browser-keys', async (game) => {
     // Keys of the browser itself pass through; a key of the game is kept
@@ -379,19 +409,30 @@ async function main() {
   const driver = loadDriver(depsFolder(pageDir));
   const server = await serveFolder(pageDir);
   const profile = mkdtempSync(join(tmpdir(), 'glimdra-browser-'));
-  let browser;
+  const game = new Game(server.origin);
+  // The browser on its profile, which stays for a start again.
+  const browser = {
+    context: null,
+    async start() {
+      this.context = await launchBrowser(driver, profile, { width: 1024, height: 768 });
+      game.attach(this.context.pages()[0] || (await this.context.newPage()));
+    },
+    async restart() {
+      await this.context.close();
+      this.context = null;
+      await this.start();
+    },
+  };
   let failed = false;
   const started = Date.now();
   try {
-    browser = await launchBrowser(driver, profile, { width: 1024, height: 768 });
-    const page = browser.pages()[0] || (await browser.newPage());
-    const game = new Game(page, server.origin);
+    await browser.start();
     for (const [index, [stepName, run]] of steps.entries()) {
       const name = `${String(index + 1).padStart(2, '0')}-${stepName}`;
       const stepStart = Date.now();
       try {
-        await run(game, name);
-        if (!existsSync(join(outDir, `${name}.png`))) await game.save(name);
+        await run(game, name, browser);
+        if (!readdirSync(outDir).some((file) => file.startsWith(name))) await game.save(name);
         console.log(`PASS ${name} (${((Date.now() - stepStart) / 1000).toFixed(1)} s)`);
       } catch (error) {
         failed = true;
@@ -405,7 +446,7 @@ async function main() {
       }
     }
   } finally {
-    if (browser) await browser.close();
+    if (browser.context) await browser.context.close();
     await server.close();
     rmSync(profile, { recursive: true, force: true });
   }
