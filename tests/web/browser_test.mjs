@@ -1,7 +1,9 @@
 // The game's page in a real browser (Debian's Chromium, headless), driven as
 // a player would: title, menu, level 1, a step of the hero, the pause, the
-// sound switch, a whole game of a level pack up to its Best Players table,
-// then a reload that must find the switch and the table as they were left.
+// sound switch, a whole game of a level pack up to its Best Players table;
+// then a reload, and the browser closed and started again on its profile,
+// must find the switch and the table as they were left. Also: the browser's
+// own keys (F5, Ctrl+R) pass the page, and the console shows no error.
 //
 //   node browser_test.mjs PAGE_DIR OUT_DIR
 //
@@ -89,7 +91,6 @@ class Game {
       state: document.body.dataset.state,
       saves: window.glimdra ? window.glimdra.saves : undefined,
       problems: window.glimdra && window.glimdra.problems ? [...window.glimdra.problems] : [],
-      ticks: window.glimdra && window.glimdra.tickTimes ? window.glimdra.tickTimes.length : 0,
     }));
   }
 
@@ -100,11 +101,11 @@ class Game {
       return t.length ? t[t.length - 1] : -1;
     });
     await pollUntil(`${n} ticks of the game`, async () => {
-      const seen = await this.page.evaluate(
+      const count = await this.page.evaluate(
         (after) => Array.from(window.glimdra.tickTimes).filter((t) => t > after).length,
         last,
       );
-      return { ok: seen >= n, detail: `${seen} ticks came` };
+      return { ok: count >= n, detail: `${count} ticks came` };
     });
   }
 
@@ -178,10 +179,6 @@ const coloursAt = (points, colour) => (picture) => {
 const pauseBoxShown = coloursAt([[100, 160], [539, 160], [100, 239], [539, 239], [320, 160]], grey7);
 const nameBoxShown = coloursAt([[120, 180], [519, 180], [120, 220], [519, 220], [320, 180]], grey7);
 const tableShown = coloursAt([0, 1, 2, 3, 4, 5, 6, 7, 8].map((i) => [300, 111 + 30 * i]), grey8);
-const both = (...tests) => (picture) => {
-  const results = tests.map((test) => test(picture));
-  return { ok: results.every((r) => r.ok), detail: results.map((r) => r.detail).join('; ') };
-};
 
 // What the steps found and share.
 const seen = {};
@@ -335,7 +332,8 @@ const steps = [
     const entry = await game.holdUntil('ArrowDown', 'the name entry', nameBoxShown);
     await game.press('b');
     await game.press('t');
-    await game.waitForPicture('the typed name in the box', changedFrom(entry, { x: 121, y: 181, w: 398, h: 39 }, 50), name);
+    // More than the blinking cursor changes: two letters.
+    await game.waitForPicture('the typed name in the box', changedFrom(entry, { x: 121, y: 181, w: 398, h: 39 }, 150), name);
   }],
   ['table-entry', async (game, name) => {
     const savesBefore = (await game.facts()).saves;
