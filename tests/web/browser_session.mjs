@@ -31,8 +31,9 @@ export function loadDriver(folder) {
     mkdirSync(folder, { recursive: true });
     copyFileSync(join(here, 'package.json'), join(folder, 'package.json'));
     copyFileSync(join(here, 'package-lock.json'), join(folder, 'package-lock.json'));
+    // npm's words go to standard error: standard output is for figures.
     execFileSync('npm', ['ci', '--prefix', folder, '--prefer-offline', '--no-audit', '--no-fund'], {
-      stdio: ['ignore', 'inherit', 'inherit'],
+      stdio: ['ignore', 2, 2],
     });
   }
   return createRequire(join(folder, 'package.json'))('playwright-core');
