@@ -391,7 +391,13 @@ const steps = [
   ['console', async (game) => {
     const f = await game.facts();
     const problems = [...game.consoleErrors, ...f.problems.map((p) => `problem shown: ${p}`)];
-    if (problems.length) throw new Error(`errors on the console or the page:\n  ${problems.join('\n  ')}`);
+    if (problems.length) {
+      // Each line once, with how often it came (a line per page load is usual).
+      const times = new Map();
+      for (const line of problems) times.set(line, (times.get(line) || 0) + 1);
+      const lines = [...times].map(([line, n]) => (n > 1 ? `${line} (${n} times)` : line));
+      throw new Error(`errors on the console or the page:\n  ${lines.join('\n  ')}`);
+    }
   }],
 ];
 
