@@ -26,7 +26,10 @@ here="$(cd "$(dirname "$0")" && pwd)"
   { echo "measure_page: no Chromium (apt-get install chromium)" >&2; exit 77; }
 
 summary=""
-echo "Page measurements (headless Chromium $(chromium --version 2>/dev/null | awk '{ print $2 }'), 1024x768)"
+# The machine's load goes with the figures: the tick period is a timer's,
+# and a busy machine wakes timers late.
+echo "Page measurements (headless Chromium $(chromium --version 2>/dev/null | awk '{ print $2 }'), 1024x768;" \
+  "load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors)"
 for file in glimdra.wasm glimdra.js glimdra.data; do
   [[ -f "$build/$file" ]] || { echo "measure_page: no $file in $build" >&2; exit 1; }
   raw="$(stat -c %s "$build/$file")"
