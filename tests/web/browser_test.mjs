@@ -2,8 +2,10 @@
 // a player would: title, menu, level 1, a step of the hero, the pause, the
 // sound switch, a whole game of a level pack up to its Best Players table;
 // then a reload, and the browser closed and started again on its profile,
-// must find the switch and the table as they were left. Also: the browser's
-// own keys (F5, Ctrl+R) pass the page, and the console shows no error.
+// must find the switch and the table as they were left. Also: a recorded
+// game left with "Exit" ends the page with the run offered as a download,
+// the browser's own keys (F5, Ctrl+R) pass the page, and the console shows
+// no error.
 //
 //   node browser_test.mjs PAGE_DIR OUT_DIR
 //
@@ -11,7 +13,7 @@
 // step leaves its picture as OUT_DIR/NN-name.png. Every step waits for what
 // it checks, up to a generous limit, and a failure names its step. Exit 0
 // only when every step passed.
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -365,6 +367,34 @@ const steps = [
     await soundKept(game, `${name}-sound`, 'the browser was closed');
     await openPack(game);
     await tableKept(game, `${name}-table`, 'the browser was closed');
+  }],
+  ['exit-recorded', async (game, name) => {
+    // A recorded game left with "Exit": the page ends, offers the run as a
+    // download, and a click plays again.
+    await game.open('&record');
+    await waitForTitle(game);
+    await game.press('Space');
+    await game.waitHeld('the menu holds still', menuItems);
+    await moveHighlight(game, 1, 6);
+    const download = game.page.waitForEvent('download', { timeout: stepLimitMs });
+    await game.press('Enter');
+    await pollUntil('the page says the game has ended (data-state "ended")', async () => {
+      const { state } = await game.facts();
+      return { ok: state === 'ended', detail: `state ${state}` };
+    }, stepLimitMs);
+    await game.save(name);
+    const run = await download;
+    if (run.suggestedFilename() !== 'glimdra.run') throw new Error(`the run is offered as '${run.suggestedFilename()}'`);
+    const text = readFileSync(await run.path(), 'utf8');
+    for (const line of ['# glimdra-run ', '\nstart\n', '\nkey down 13\n', '\n# summary ']) {
+      if (!text.includes(line)) throw new Error(`the run has no '${line.trim()}' line:\n${text.slice(0, 400)}`);
+    }
+    const readyBefore = (await game.facts()).ready;
+    await game.page.locator('#notice').click();
+    await pollUntil('a click on the notice plays again', async () => {
+      const f = await game.facts();
+      return { ok: f.state === 'running' && f.ready !== readyBefore, detail: `state ${f.state}` };
+    }, stepLimitMs);
   }],
   ['browser-keys', async (game) => {
     // Keys of the browser itself pass through; a key of the game is kept
