@@ -137,6 +137,16 @@ class Game {
     return later;
   }
 
+  // A new screen: `test` holds and the picture has come to rest in `box`
+  // (a dissolve brings a screen in over several refreshes).
+  async waitForScreen(what, test, box = wholePicture, limit = 64) {
+    await this.waitForPicture(what, test);
+    const held = await this.waitHeld(`${what} comes to rest`, box, limit);
+    const result = test(held);
+    if (!result.ok) throw new Error(`${what}: gone again once at rest (${result.detail})`);
+    return held;
+  }
+
   // Keeps `picture` (or, without one, the canvas as it is now) as NAME.png.
   async save(name, picture) {
     if (!picture) picture = await this.shot();
@@ -214,7 +224,7 @@ async function moveHighlight(game, from, to) {
 async function choose(game, item, from, what, test) {
   await moveHighlight(game, from, item);
   await game.press('Enter');
-  return game.waitForPicture(what, test);
+  return game.waitForScreen(what, test);
 }
 
 // The level pack chosen in the page's file input; its game starts afresh
@@ -323,7 +333,7 @@ const steps = [
   }],
   ['name-entry', async (game, name) => {
     await game.press('Space');
-    const menu = await game.waitForPicture('back in the menu', changedFrom(seen.emptyTable, wholePicture, 10000));
+    const menu = await game.waitForScreen('back in the menu', changedFrom(seen.emptyTable, wholePicture, 10000), menuItems);
     await moveHighlight(game, 4, 1);
     await game.press('Enter');
     await game.waitForPicture('the picture changes from the menu', changedFrom(menu, wholePicture, 10000));
@@ -331,7 +341,9 @@ const steps = [
     // Two steps right reach the exit; the key is held until the next level
     // shows, then two steps down end the pack, and its score asks a name.
     await game.holdUntil('ArrowRight', 'the second level of the pack', changedFrom(level1, levelNumber, 30));
-    const entry = await game.holdUntil('ArrowDown', 'the name entry', nameBoxShown);
+    await game.holdUntil('ArrowDown', 'the name entry', nameBoxShown);
+    // At rest but for the cursor, which blinks every tick (62 pixels).
+    const entry = await game.waitForScreen('the name entry', nameBoxShown, wholePicture, 100);
     await game.press('b');
     await game.press('t');
     // More than the blinking cursor changes: two letters.
@@ -340,7 +352,8 @@ const steps = [
   ['table-entry', async (game, name) => {
     const savesBefore = (await game.facts()).saves;
     await game.press('Enter');
-    await game.waitForPicture('the Best Players table after the name', tableShown);
+    // The new first row blinks; the rest comes to rest.
+    await game.waitForScreen('the Best Players table after the name', tableShown, { x: 0, y: 120, w: 640, h: 280 });
     await pollUntil('the table reaches the browser storage (glimdra.saves grows)', async () => {
       const f = await game.facts();
       return { ok: f.saves > savesBefore, detail: `saves ${savesBefore} -> ${f.saves}` };
