@@ -99,7 +99,8 @@ try {
   const t = figures(titles);
   console.log(`  title of ${visits} fresh visits (ms): ${titles.map((v) => v.toFixed(0)).join(' ')}`);
   const p = figures(await playPeriods(browser, server.origin));
-  console.log(`  tick period in play, ${p.n} periods: median ${p.median.toFixed(3)} ms, p99 ${p.p99.toFixed(3)} ms, max ${p.max.toFixed(3)} ms`);
+  console.log(`  tick period in play, ${p.n} periods: median ${p.median.toFixed(3)} ms,` +
+    ` p99 ${p.p99.toFixed(3)} ms, max ${p.max.toFixed(3)} ms`);
   console.log(`title: median ${t.median.toFixed(1)} min ${t.min.toFixed(1)} max ${t.max.toFixed(1)}`);
   console.log(`period play: median ${p.median.toFixed(3)} p99 ${p.p99.toFixed(3)} max ${p.max.toFixed(3)}`);
 } finally {

@@ -81,7 +81,12 @@ class Game {
   async shot(name) {
     const box = await this.page.locator('#canvas').boundingBox({ timeout: shotLimitMs });
     if (!box) throw new Error('the canvas is not shown');
-    const clip = { x: Math.round(box.x), y: Math.round(box.y), width: Math.round(box.width), height: Math.round(box.height) };
+    const clip = {
+      x: Math.round(box.x),
+      y: Math.round(box.y),
+      width: Math.round(box.width),
+      height: Math.round(box.height),
+    };
     const png = await this.page.screenshot({ clip, timeout: shotLimitMs });
     if (name) writeFileSync(join(outDir, `${name}.png`), png);
     return new GamePicture(png);
@@ -282,7 +287,8 @@ const steps = [
     await game.save(name, seen.level);
   }],
   ['hero-moves', async (game, name) => {
-    await game.save(name, await game.holdUntil('ArrowLeft', 'the hero leaves its box', changedFrom(seen.level, heroBox, 400)));
+    const moved = await game.holdUntil('ArrowLeft', 'the hero leaves its box', changedFrom(seen.level, heroBox, 400));
+    await game.save(name, moved);
   }],
   ['pause', async (game, name) => {
     // In play the stars and items move in the strips the pause leaves alone.
@@ -290,7 +296,9 @@ const steps = [
     await game.waitTicks(10);
     const after = await game.shot();
     const moving = pauseStill.reduce((n, box) => n + pixelsChanged(before, after, box), 0);
-    if (moving === 0) throw new Error('nothing moves in play around the pause box: the check below would prove nothing');
+    if (moving === 0) {
+      throw new Error('nothing moves in play around the pause box: the check below would prove nothing');
+    }
     await game.press('p');
     const paused = await game.waitForPicture('the pause box', pauseBoxShown);
     await game.waitTicks(10);
@@ -304,7 +312,10 @@ const steps = [
     // Space goes on, E leaves the game; its score earns no place, so the menu
     // comes back with "Start" highlighted as before.
     await game.press('Space');
-    await game.waitForPicture('play goes on', (p) => ({ ok: !pauseBoxShown(p).ok, detail: 'the pause box is still shown' }));
+    await game.waitForPicture('play goes on', (p) => ({
+      ok: !pauseBoxShown(p).ok,
+      detail: 'the pause box is still shown',
+    }));
     await game.press('e');
     seen.menu = await game.waitForPicture('"E" leaves the game for the menu', sameAs(seen.menu, menuItems, 64));
   }],
@@ -333,7 +344,8 @@ const steps = [
   }],
   ['name-entry', async (game, name) => {
     await game.press('Space');
-    const menu = await game.waitForScreen('back in the menu', changedFrom(seen.emptyTable, wholePicture, 10000), menuItems);
+    const menu = await game.waitForScreen('back in the menu', changedFrom(seen.emptyTable, wholePicture, 10000),
+      menuItems);
     await moveHighlight(game, 4, 1);
     await game.press('Enter');
     await game.waitForPicture('the picture changes from the menu', changedFrom(menu, wholePicture, 10000));
@@ -347,7 +359,8 @@ const steps = [
     await game.press('b');
     await game.press('t');
     // More than the blinking cursor changes: two letters.
-    await game.waitForPicture('the typed name in the box', changedFrom(entry, { x: 121, y: 181, w: 398, h: 39 }, 150), name);
+    const nameField = { x: 121, y: 181, w: 398, h: 39 };
+    await game.waitForPicture('the typed name in the box', changedFrom(entry, nameField, 150), name);
   }],
   ['table-entry', async (game, name) => {
     const savesBefore = (await game.facts()).saves;
@@ -397,7 +410,9 @@ const steps = [
     }, stepLimitMs);
     await game.save(name);
     const run = await download;
-    if (run.suggestedFilename() !== 'glimdra.run') throw new Error(`the run is offered as '${run.suggestedFilename()}'`);
+    if (run.suggestedFilename() !== 'glimdra.run') {
+      throw new Error(`the run is offered as '${run.suggestedFilename()}'`);
+    }
     const text = readFileSync(await run.path(), 'utf8');
     for (const line of ['# glimdra-run ', '\nstart\n', '\nkey down 13\n', '\n# summary ']) {
       if (!text.includes(line)) throw new Error(`the run has no '${line.trim()}' line:\n${text.slice(0, 400)}`);
@@ -427,7 +442,9 @@ const steps = [
         arrow: send({ key: 'ArrowUp', code: 'ArrowUp', keyCode: 38 }),
       };
     });
-    if (!prevented.arrow) throw new Error('an arrow key reaches the page unhandled: the game does not see the keys this step sends');
+    if (!prevented.arrow) {
+      throw new Error('an arrow key reaches the page unhandled: the game does not see the keys this step sends');
+    }
     if (prevented.f5) throw new Error('the page swallows F5');
     if (prevented.ctrlR) throw new Error('the page swallows Ctrl+R');
   }],
@@ -497,7 +514,8 @@ async function main() {
     await server.close();
     rmSync(profile, { recursive: true, force: true });
   }
-  console.log(`${failed ? 'FAILED' : 'passed'} in ${((Date.now() - started) / 1000).toFixed(1)} s; pictures in ${outDir}`);
+  const seconds = ((Date.now() - started) / 1000).toFixed(1);
+  console.log(`${failed ? 'FAILED' : 'passed'} in ${seconds} s; pictures in ${outDir}`);
   process.exit(failed ? 1 : 0);
 }
 
