@@ -5,8 +5,10 @@
 # and each fuzzer for a bounded time.
 #   FUZZ_SECONDS=20 (per fuzz target, 13 targets: under 5 minutes of fuzzing after
 #   the fuzz build; 0 skips fuzzing)
-# Then the Windows build: cross-built, tested under Wine and packed.
-#   WINDOWS=0 skips the Windows build
+# Then the Windows build: cross-built, tested under Wine and packed; and the
+# page: built for WebAssembly, tested under node and in headless Chromium,
+# and packed.
+#   WINDOWS=0 skips the Windows build, WEB=0 the page
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/dependencies.sh
@@ -40,6 +42,11 @@ cmake --build build -j"$jobs"
 if [ "${WINDOWS:-1}" != 0 ]; then
   step "Windows: cross build, the tests under Wine and the zip"
   bash scripts/windows.sh
+fi
+
+if [ "${WEB:-1}" != 0 ]; then
+  step "web: the page built for WebAssembly, its tests under node and in Chromium, and the zip"
+  GLIMDRA_NATIVE_BUILD=build-release bash scripts/web.sh
 fi
 
 step "build and test under AddressSanitizer and UndefinedBehaviorSanitizer"

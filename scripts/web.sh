@@ -15,7 +15,7 @@ source scripts/web_deps.sh
 
 build=build-web
 # What a player's web server needs, all at the top of the build folder.
-page_files=(glimdra.html glimdra.js glimdra.wasm glimdra.data)
+page_files=(glimdra.html glimdra.js glimdra.wasm glimdra.data glimdra.png)
 native=$(realpath -m "${GLIMDRA_NATIVE_BUILD:-build-release}")
 
 timed() {  # timed NAME COMMAND...: runs the command and reports its duration

@@ -40,9 +40,15 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
 
 // Files get the permissions an ordinary create would give them.
 mode_t CreateMode() {
+#ifdef __EMSCRIPTEN__
+  // Emscripten's umask is its own (0777 until a program sets another), not
+  // the system's: a program run by node would make files nobody may read.
+  return 0644;
+#else
   const mode_t mask = umask(0);
   umask(mask);
   return static_cast<mode_t>(0666 & ~mask);
+#endif
 }
 
 // The existing file's permissions, so that a private file stays private.

@@ -33,3 +33,14 @@ target_link_options(glimdra PRIVATE
   "SHELL:--pre-js ${page_dir}/pre.js"
   "SHELL:--shell-file ${page_dir}/glimdra.html"
   "SHELL:--preload-file ${page_data}/DATA@/shared/DATA")
+
+# The tab's icon: the game's own, as the desktop's 32 x 32 icon.
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/glimdra.png
+  COMMAND glimdra-assets --icons ${CMAKE_BINARY_DIR}/icons
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/icons/hicolor/32x32/apps/glimdra.png
+          ${CMAKE_BINARY_DIR}/glimdra.png
+  DEPENDS glimdra-assets
+  COMMENT "Drawing the page's icon"
+  VERBATIM)
+add_custom_target(glimdra_page_icon ALL DEPENDS ${CMAKE_BINARY_DIR}/glimdra.png)
