@@ -66,6 +66,8 @@ package() {
   done
   cp docs/web-player-readme.txt "$stage/README.txt"
   cp "$web_prefix"/licences/* "$stage/licences/"
+  # Emscripten's C and C++ libraries and its script are in the page too.
+  cp /usr/share/doc/emscripten/copyright "$stage/licences/emscripten-runtime-copyright.txt"
   (cd "$build/package" && cmake -E tar cf "../$name.zip" --format=zip "$name")
   echo "packed $build/$name.zip ($(stat -c %s "$build/$name.zip") bytes)"
 }
