@@ -448,6 +448,27 @@ const steps = [
     if (prevented.f5) throw new Error('the page swallows F5');
     if (prevented.ctrlR) throw new Error('the page swallows Ctrl+R');
   }],
+  ['second-page', async (game, name) => {
+    // A second page of the game in the same browser waits for the first
+    // (each would write back its own copy of the kept files, undoing the
+    // other's saves) and starts once the first is closed.
+    await game.open();
+    await waitForTitle(game);
+    const first = game.page;
+    const second = await first.context().newPage();
+    await second.goto(`${game.origin}/glimdra.html?ticklog`);
+    await pollUntil('the second page waits and says why', async () => {
+      const s = await second.evaluate(() => ({
+        state: document.body.dataset.state,
+        notice: document.getElementById('notice').textContent,
+      }));
+      return { ok: s.state === 'loading' && /another tab/.test(s.notice), detail: `state ${s.state}, "${s.notice}"` };
+    }, stepLimitMs);
+    writeFileSync(join(outDir, `${name}-waiting.png`), await second.screenshot());
+    await first.close();
+    game.attach(second);
+    await waitForTitle(game, name);
+  }],
   ['console', async (game) => {
     const f = await game.facts();
     const problems = [...game.consoleErrors, ...f.problems.map((p) => `problem shown: ${p}`)];

@@ -5,16 +5,38 @@
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
-  FS.mkdir('/kept');
-  FS.mount(IDBFS, {}, '/kept');
   addRunDependency('kept-files');
-  FS.syncfs(true, function (error) {
-    if (error)
-      glimdra.problem("the browser's storage cannot be read (" + glimdraDescribe(error) +
-                      '); the game starts with its own settings');
-    removeRunDependency('kept-files');
+  glimdraOnePage(function () {
+    FS.mkdir('/kept');
+    FS.mount(IDBFS, {}, '/kept');
+    FS.syncfs(true, function (error) {
+      if (error)
+        glimdra.problem("the browser's storage cannot be read (" + glimdraDescribe(error) +
+                        '); the game starts with its own settings');
+      removeRunDependency('kept-files');
+    });
   });
 });
+
+// One page of the game at a time in a browser: each page reads the kept
+// files once and writes its own copy back, so a second page would undo the
+// first one's saves (a table entry lost). A second page waits, and says so,
+// until the first is closed, and only then reads the files; a reload waits
+// only for the page it replaces to go.
+function glimdraOnePage(start) {
+  if (!navigator.locks) return start();
+  var granted = false;
+  var telling = setTimeout(function () {
+    if (!granted) glimdra.waitingForOtherPage();
+  }, 500);
+  navigator.locks.request('glimdra-kept-files', function () {
+    granted = true;
+    clearTimeout(telling);
+    start();
+    // Held as long as the page lives.
+    return new Promise(function () {});
+  });
+}
 
 // The reasons a file system error of Emscripten's (numbered as in WASI)
 // most likely has here.
