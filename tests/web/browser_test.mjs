@@ -417,12 +417,29 @@ const steps = [
     for (const line of ['# glimdra-run ', '\nstart\n', '\nkey down 13\n', '\n# summary ']) {
       if (!text.includes(line)) throw new Error(`the run has no '${line.trim()}' line:\n${text.slice(0, 400)}`);
     }
+    seen.runFile = join(outDir, 'recorded.run');
+    writeFileSync(seen.runFile, text);
     const readyBefore = (await game.facts()).ready;
     await game.page.locator('#notice').click();
     await pollUntil('a click on the notice plays again', async () => {
       const f = await game.facts();
       return { ok: f.state === 'running' && f.ready !== readyBefore, detail: `state ${f.state}` };
     }, stepLimitMs);
+  }],
+  ['run-played-back', async (game, name) => {
+    // The run just recorded, opened on the page, plays itself: the title,
+    // the menu and Exit, so the page ends with no key of the test's.
+    await game.page.locator('#open-file').setInputFiles(seen.runFile);
+    await pollUntil('the run plays back to its Exit (data-state "ended")', async () => {
+      const f = await game.facts();
+      const url = game.page.url();
+      return { ok: f.state === 'ended' && /[?&]run=/.test(url), detail: `state ${f.state} at ${url}` };
+    }, stepLimitMs);
+    await game.save(name);
+    const { problems } = await game.facts();
+    if (problems.length) throw new Error(`the page shows problems: ${problems.join('; ')}`);
+    await game.page.locator('#notice').click();
+    await waitForTitle(game);
   }],
   ['browser-keys', async (game) => {
     // Keys of the browser itself pass through; a key of the game is kept
