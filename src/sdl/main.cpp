@@ -10,17 +10,16 @@
 #include <string>
 #include <utility>
 
-#include "app/asset_problems.h"
 #include "app/command_line.h"
 #include "app/edited_pack.h"
 #include "app/editor_screen.h"
 #include "app/form.h"
+#include "app/game_start.h"
 #include "app/loop_screen.h"
 #include "app/options_file.h"
 #include "app/recorded_run.h"
 #include "app/run_playback.h"
 #include "base/problem_report.h"
-#include "base/random.h"
 #include "base/window_host.h"
 #include "gamedata/level_pack_file.h"
 #include "gamedata/settings.h"
@@ -209,13 +208,7 @@ int main(int argc, char** argv) {
   if (options.Volume) audio->SetVolume(*options.Volume);
   glimdra::SetAudioDevice(audio.get());
 
-  glimdra::InitialiseModules();
-  glimdra::ReportAssetProblems();
-  uint32_t seed = glimdra::ClockSeed();
-  if (playback) {
-    seed = playback->Seed;
-    for (const auto& setting : playback->Settings) glimdra::SetRunSetting(setting.first, setting.second);
-  }
+  const uint32_t seed = glimdra::StartGameModules(playback ? &*playback : nullptr);
   // The run's header is written before the window opens: a run file that
   // cannot be written ends the program here rather than after a whole game
   // nobody could keep.

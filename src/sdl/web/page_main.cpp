@@ -10,16 +10,15 @@
 #include <string_view>
 #include <utility>
 
-#include "app/asset_problems.h"
 #include "app/form.h"
 #include "app/frame_clock.h"
+#include "app/game_start.h"
 #include "app/loop_screen.h"
 #include "app/recorded_run.h"
 #include "app/run_playback.h"
 #include "app/run_start.h"
 #include "app/timer_lateness.h"
 #include "base/problem_report.h"
-#include "base/random.h"
 #include "base/text_lines.h"
 #include "base/window_host.h"
 #include "gamedata/level_pack_file.h"
@@ -273,13 +272,7 @@ int main() {
   if (options.Volume) p.audio->SetVolume(*options.Volume);
   glimdra::SetAudioDevice(p.audio.get());
 
-  glimdra::InitialiseModules();
-  glimdra::ReportAssetProblems();
-  uint32_t seed = glimdra::ClockSeed();
-  if (playback) {
-    seed = playback->Seed;
-    for (const auto& setting : playback->Settings) glimdra::SetRunSetting(setting.first, setting.second);
-  }
+  const uint32_t seed = glimdra::StartGameModules(playback.get());
   if (recording) {
     p.record.reset(std::fopen(RecordPath, "w"));
     if (!p.record) {
