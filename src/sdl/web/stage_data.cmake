@@ -1,6 +1,6 @@
-# Copies the game's DATA (FROM) to the page's (TO), leaving out a settings
-# file a test run may have left there: every visitor starts with the
-# built-in table. STAMP is touched only when something changed, so the page
+# Copies the game's DATA (FROM) to the page's (TO), leaving out the
+# settings file and packs' tables a test run may have left there: every
+# visitor starts with the built-in tables. STAMP is touched only when something changed, so the page
 # is linked again only then.
 cmake_minimum_required(VERSION 3.20)
 file(MAKE_DIRECTORY ${TO})
@@ -9,14 +9,14 @@ file(GLOB staged RELATIVE ${TO} ${TO}/*)
 set(changed FALSE)
 foreach(name IN LISTS staged)
   string(TOLOWER ${name} lower)
-  if(NOT name IN_LIST wanted OR lower STREQUAL "one.cfg")
+  if(NOT name IN_LIST wanted OR lower MATCHES "^(one|pack-.*)\\.cfg$")
     file(REMOVE_RECURSE ${TO}/${name})
     set(changed TRUE)
   endif()
 endforeach()
 foreach(name IN LISTS wanted)
   string(TOLOWER ${name} lower)
-  if(lower STREQUAL "one.cfg" OR IS_DIRECTORY ${FROM}/${name})
+  if(lower MATCHES "^(one|pack-.*)\\.cfg$" OR IS_DIRECTORY ${FROM}/${name})
     continue()
   endif()
   if(NOT EXISTS ${TO}/${name} OR ${FROM}/${name} IS_NEWER_THAN ${TO}/${name})
