@@ -188,14 +188,14 @@ void GameWindow::Present(const Surface& picture) {
 
 uint64_t GameWindow::MicrosecondsSinceLastPresent() const {
   if (!lastPresent_) return ~uint64_t{0};
-  return (SDL_GetPerformanceCounter() - lastPresent_) * 1000000 / SDL_GetPerformanceFrequency();
+  return now_() - *lastPresent_;
 }
 
 void GameWindow::PaceRepaints() {
   const uint64_t elapsedMicroseconds = MicrosecondsSinceLastPresent();
   if (elapsedMicroseconds < MinimumRepaintMicroseconds)
     SDL_Delay(static_cast<Uint32>((MinimumRepaintMicroseconds - elapsedMicroseconds + 999) / 1000));
-  lastPresent_ = SDL_GetPerformanceCounter();
+  lastPresent_ = now_();
 }
 
 uint64_t GameWindow::ShowHeldPicture() {

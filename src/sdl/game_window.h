@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "base/window_host.h"
 #include "gfx/surface.h"
+#include "sdl/high_res_clock.h"
 
 namespace glimdra::sdl {
 
@@ -58,6 +60,9 @@ class GameWindow final : public WindowHost {
   // one. Returns the microseconds until the next may be shown (0: none
   // held any more).
   uint64_t ShowHeldPicture();
+  // The clock the repaints are paced by, in microseconds (the
+  // high-resolution counter unless a test gives its own).
+  void UseClock(uint64_t (*now)()) { now_ = now; }
   // Alt+Plus / Alt+Minus: one scale step, within what fits the desktop;
   // nothing in full screen.
   void StepScale(int32_t step);
@@ -75,7 +80,8 @@ class GameWindow final : public WindowHost {
   bool quitRequested_ = false;
   bool fullScreen_ = false;
   int32_t scale_ = 1;
-  Uint64 lastPresent_ = 0;
+  uint64_t (*now_)() = NowMicroseconds;
+  std::optional<uint64_t> lastPresent_;  // when the last picture was shown
   uint64_t picturesShown_ = 0;
   uint64_t lastShowingMicroseconds_ = 0;
   bool holdQuickRepaints_ = false;

@@ -56,40 +56,52 @@ class GameWindowTest : public ::testing::Test {
   SDL_Renderer* renderer_ = nullptr;
 };
 
+// The held pictures' schedule on a clock of the test's own, so that a slow
+// machine cannot move it.
+uint64_t testNow = 0;
+uint64_t TestClock() { return testNow; }
+
 TEST_F(GameWindowTest, QuickRepaintsAreHeldAndShownInOrderOneARefresh) {
   // Colours whose palette entries differ, so the shown picture is known.
   const uint8_t first = 15, second = 40, third = 200;
+  testNow = 1'000'000;
+  window_.UseClock(TestClock);
   window_.HoldQuickRepaints(true);
   RepaintIn(first);
   EXPECT_EQ(window_.PicturesShown(), 1u);
   EXPECT_FALSE(window_.HoldsPictures());
   EXPECT_EQ(ShownColour(), first);
 
-  const uint64_t before = SDL_GetTicks64();
+  // Sooner than a refresh: held, not shown (nor waited for, which only
+  // showing a picture does).
+  testNow += 1000;
   RepaintIn(second);
   RepaintIn(third);
-  EXPECT_LT(SDL_GetTicks64() - before, 10u) << "a held repaint must not wait";
   EXPECT_EQ(window_.PicturesShown(), 1u);
   EXPECT_TRUE(window_.HoldsPictures());
 
   // Too soon for the next picture: nothing is shown, the wait is told.
-  const uint64_t wait = window_.ShowHeldPicture();
-  EXPECT_GT(wait, 0u);
-  EXPECT_LE(wait, RefreshMicroseconds);
+  EXPECT_EQ(window_.ShowHeldPicture(), RefreshMicroseconds - 1000);
   EXPECT_EQ(window_.PicturesShown(), 1u);
 
-  SDL_Delay(static_cast<Uint32>(wait / 1000 + 1));
+  testNow += RefreshMicroseconds - 1000;
   EXPECT_EQ(window_.ShowHeldPicture(), RefreshMicroseconds);  // one more is held
   EXPECT_EQ(window_.PicturesShown(), 2u);
   EXPECT_EQ(ShownColour(), second);
 
-  SDL_Delay(17);
+  testNow += RefreshMicroseconds;
   EXPECT_EQ(window_.ShowHeldPicture(), 0u);
   EXPECT_EQ(window_.PicturesShown(), 3u);
   EXPECT_EQ(ShownColour(), third);
   EXPECT_FALSE(window_.HoldsPictures());
   EXPECT_EQ(window_.ShowHeldPicture(), 0u);  // nothing held: nothing to show
   EXPECT_EQ(window_.PicturesShown(), 3u);
+
+  // A repaint a whole refresh after the last picture is shown at once.
+  testNow += RefreshMicroseconds;
+  RepaintIn(first);
+  EXPECT_EQ(window_.PicturesShown(), 4u);
+  EXPECT_FALSE(window_.HoldsPictures());
 }
 
 TEST_F(GameWindowTest, WithoutHoldingAQuickRepaintWaitsForTheRefreshAndIsShown) {
