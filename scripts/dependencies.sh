@@ -29,3 +29,13 @@ install_missing_packages() {
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# timed LABEL NAME COMMAND...: runs the command under a "=== LABEL: NAME"
+# heading and reports how long it took, for the build scripts' timings.
+timed() {
+  local label=$1 name=$2 started=$SECONDS
+  shift 2
+  printf '\n=== %s: %s\n' "$label" "$name"
+  "$@"
+  printf '=== %s: %s took %d s\n' "$label" "$name" $((SECONDS - started))
+}

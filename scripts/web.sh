@@ -18,14 +18,6 @@ build=build-web
 page_files=(glimdra.html glimdra.js glimdra.wasm glimdra.data glimdra.png)
 native=$(realpath -m "${GLIMDRA_NATIVE_BUILD:-build-release}")
 
-timed() {  # timed NAME COMMAND...: runs the command and reports its duration
-  local name=$1 started=$SECONDS
-  shift
-  printf '\n=== web: %s\n' "$name"
-  "$@"
-  printf '=== web: %s took %d s\n' "$name" $((SECONDS - started))
-}
-
 install_web_tools() {
   # dpkg-dev fetches the source packages; python3 serves the page to the
   # browser test. A node of another origin (NodeSource) is taken as it is.
@@ -72,11 +64,11 @@ package() {
   echo "packed $build/$name.zip ($(stat -c %s "$build/$name.zip") bytes)"
 }
 
-timed "tools" install_web_tools
-timed "libraries" build_web_deps
-timed "Linux replay tool" native_replay
-timed "cross build" cross_build
+timed web "tools" install_web_tools
+timed web "libraries" build_web_deps
+timed web "Linux replay tool" native_replay
+timed web "cross build" cross_build
 if [ "${WEB_TESTS:-1}" != 0 ]; then
-  timed "tests" run_tests
+  timed web "tests" run_tests
 fi
-timed "package" package
+timed web "package" package

@@ -8,29 +8,11 @@
 #   WINDOWS_TESTS=0 builds and packs without running the tests
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/dependencies.sh
 source scripts/windows_deps.sh
 
 windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 dpkg-dev
   cmake pkg-config make xvfb xauth xdotool x11-utils imagemagick)
-
-install_windows_tools() {
-  local missing=() package
-  for package in "${windows_packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
-  as_root apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
-
-timed() {  # timed NAME COMMAND...: runs the command and reports its duration
-  local name=$1 started=$SECONDS
-  shift
-  printf '\n=== windows: %s\n' "$name"
-  "$@"
-  printf '=== windows: %s took %d s\n' "$name" $((SECONDS - started))
-}
 
 build=build-windows
 export GLIMDRA_WINEPREFIX=${GLIMDRA_WINEPREFIX:-$windows_cache/wine}
@@ -88,9 +70,9 @@ finish() {
 }
 trap finish EXIT
 
-timed "tools" install_windows_tools
-timed "libraries" build_windows_deps
-timed "Wine folder" make_wine_prefix
+timed windows "tools" install_missing_packages "${windows_packages[@]}"
+timed windows "libraries" build_windows_deps
+timed windows "Wine folder" make_wine_prefix
 # One Wine server for every generator and test program, instead of one each,
 # with Wine's own background services started here, away from the output
 # of any test: ctest would otherwise wait for them to close it.
@@ -99,8 +81,8 @@ start_wine() {
   scripts/wine-run.sh wineboot </dev/null >/dev/null 2>&1
 }
 start_wine
-timed "cross build" cross_build
+timed windows "cross build" cross_build
 if [ "${WINDOWS_TESTS:-1}" != 0 ]; then
-  timed "tests under Wine" run_tests
+  timed windows "tests under Wine" run_tests
 fi
-timed "package" package
+timed windows "package" package
