@@ -35,7 +35,7 @@ Surface& BenchBackBuffer() {
 void SetUpBusyLevel() {
   static bool loaded = false;
   if (!loaded) {
-    LoadGameGraphics();
+    LoadGameGraphics({});  // the current folder's DATA
     loaded = true;
   }
   Game.DrawTarget = &BenchScreen();

@@ -42,7 +42,7 @@ void BM_Dissolve(benchmark::State& state) {
 }
 
 void BM_MenuTick(benchmark::State& state) {
-  if (!GGraph.Menu_BG7.Loaded) LoadGameGraphics();
+  if (!GGraph.Menu_BG7.Loaded) LoadGameGraphics({});  // the current folder's DATA
   if (!GGraph.Menu_BG7.Loaded) state.SkipWithError("no artwork: run from the build folder");
   SetUpSurfaces();
   BuildDissolveOrder();

@@ -22,32 +22,29 @@ namespace {
 using namespace glimdra;
 namespace fs = std::filesystem;
 
-// A fresh folder holding a copy of the current folder's DATA; the benchmark
-// runs inside it and leaves it again, removing it, when it ends.
+// A fresh folder holding a copy of the current folder's DATA, the game's
+// folder while the benchmark runs; removed when it ends.
 class DataCopy {
  public:
   DataCopy() {
-    const fs::path data = fs::absolute(ResolveGamePath("DATA"));
-    previous_ = fs::current_path();
+    const fs::path data = fs::absolute(ResolveGamePath({}, "DATA"));
     std::string pattern = (fs::temp_directory_path() / "glimdra-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return;
     folder_ = pattern;
     std::error_code error;
     fs::copy(data, folder_ / data.filename(), fs::copy_options::recursive, error);
-    if (error || chdir(folder_.c_str()) != 0) return;
-    ready_ = true;
+    ready_ = !error;
   }
   ~DataCopy() {
-    if (chdir(previous_.c_str()) != 0) std::abort();
     std::error_code ignored;
     if (!folder_.empty()) fs::remove_all(folder_, ignored);
   }
   DataCopy(const DataCopy&) = delete;
   DataCopy& operator=(const DataCopy&) = delete;
   bool Ready() const { return ready_; }
+  GameFolders Folders() const { return {folder_.string(), ""}; }
 
  private:
-  fs::path previous_;
   fs::path folder_;
   bool ready_ = false;
 };
@@ -62,7 +59,7 @@ void BM_Startup(benchmark::State& state) {
     state.PauseTiming();
     ResetAllModules();  // as the program is loaded: nothing held yet
     state.ResumeTiming();
-    InitialiseModules();
+    InitialiseModules(copy.Folders());
     FormCreate();
     FormShow();
     Host().Repaint();  // the first picture: the silent host shows nothing
@@ -71,7 +68,7 @@ void BM_Startup(benchmark::State& state) {
   // Start-up that silently lost its assets or its settings write would be
   // fast for the wrong reason.
   std::error_code error;
-  const auto settingsSize = fs::file_size(ResolveGamePath("DATA\\one.cfg"), error);
+  const auto settingsSize = fs::file_size(ResolveGamePath(copy.Folders(), "DATA\\one.cfg"), error);
   if (!GGraph.brk09.Loaded || !GGraph.FNT6MWB.Glyphs.Loaded)
     state.SkipWithError("the artwork did not load");
   else if (error || settingsSize != 636)

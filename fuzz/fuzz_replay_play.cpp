@@ -120,6 +120,12 @@ void PutBackStartState() {
   PrepareAudio();
 }
 
+// The game's folder: the scratch folder below.
+GameFolders& ScratchFolders() {
+  static GameFolders folders;
+  return folders;
+}
+
 // A scratch folder holding a copy of DATA/ with a miniature sound bank, the
 // state of the modules once they have read it, and the starting points.
 bool Prepare() {
@@ -127,22 +133,24 @@ bool Prepare() {
   if (!fs::is_directory(source)) std::abort();
   std::ifstream bankFile(source / "one.sf", std::ios::binary);
   const std::vector<uint8_t> bank{std::istreambuf_iterator<char>(bankFile), std::istreambuf_iterator<char>()};
-  fuzzing::EnterScratchFolder();
-  fs::create_directory("DATA");
+  ScratchFolders() = {fuzzing::MakeScratchFolder(), ""};
+  const GameFolders& folders = ScratchFolders();
+  const fs::path data = fs::path(folders.Data) / "DATA";
+  fs::create_directory(data);
   for (const auto& entry : fs::directory_iterator(source)) {
     const std::string name = entry.path().filename().string();
-    if (name != "one.sf" && name != "one.cfg") fs::copy_file(entry.path(), fs::path("DATA") / name);
+    if (name != "one.sf" && name != "one.cfg") fs::copy_file(entry.path(), data / name);
   }
   const std::vector<uint8_t> small = fuzzing::MiniatureBank(bank);
-  std::ofstream(fs::path("DATA") / "one.sf", std::ios::binary)
+  std::ofstream(data / "one.sf", std::ios::binary)
       .write(reinterpret_cast<const char*>(small.data()), static_cast<std::streamsize>(small.size()));
   ResetAllModules();
-  InitialiseModules();
+  InitialiseModules(folders);
   Started() = ModuleSnapshot::Take();
   ResetAllModules();
   for (const std::vector<std::string>& script : ScriptsToPoints()) {
     {
-      ReplayEngine engine(fuzzing::NullStream(), PutBackStartState);
+      ReplayEngine engine(fuzzing::NullStream(), folders, PutBackStartState);
       std::string error;
       if (engine.RunLine("start", error) != LineResult::Ok) std::abort();
       for (const std::string& line : script)
@@ -186,7 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BudgetHost host;
   {
     ReplayEngine engine(
-        fuzzing::NullStream(),
+        fuzzing::NullStream(), ScratchFolders(),
         [&] {
           point.Restore();
           PrepareAudio();

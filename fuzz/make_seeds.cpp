@@ -127,18 +127,19 @@ void SoundBankSeeds(const Request& r) {
 // sorted into place.
 void SettingsSeeds(const Request& r) {
   using namespace glimdra;
-  fuzzing::EnterScratchFolder();
-  fs::create_directory("DATA");
+  const fs::path folder = fuzzing::MakeScratchFolder();
+  fs::create_directory(folder / "DATA");
   fuzzing::PretendFuzzMachine();
+  Settings.Folders = {folder.string(), ""};
   SetDefaultWinners();
   Sound.SoundOn = true;
   WriteSettings();
-  WriteSeed(r, "defaults-sound-on.cfg", ReadFile("DATA/one.cfg"));
+  WriteSeed(r, "defaults-sound-on.cfg", ReadFile(folder / "DATA" / "one.cfg"));
   Sound.SoundOn = false;
   Settings.WinnersTable[4].Name = "Zed 42";
   Settings.WinnersTable[WinnerEntries] = {"New One", 95000};
   WriteSettings();
-  WriteSeed(r, "new-winner-sound-off.cfg", ReadFile("DATA/one.cfg"));
+  WriteSeed(r, "new-winner-sound-off.cfg", ReadFile(folder / "DATA" / "one.cfg"));
 }
 
 // Each script whole, or in pieces of whole lines where it is too long.

@@ -1,8 +1,8 @@
-// A scratch folder for a fuzzer that must run the game in a folder of its
-// own: made once, memory-backed where possible, entered, and removed when the
-// process ends.
+// A scratch folder for a fuzzer that must give the game a folder of its
+// own: made once, memory-backed where possible, and removed when the process
+// ends. The game is handed it as its folder; the current folder stays.
 #pragma once
-#include <unistd.h>
+#include <unistd.h>  // mkdtemp
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +10,7 @@
 
 namespace glimdra::fuzzing {
 
-inline void EnterScratchFolder() {
+inline std::string MakeScratchFolder() {
   struct Remover {
     std::string path;
     ~Remover() {
@@ -22,8 +22,9 @@ inline void EnterScratchFolder() {
   const std::filesystem::path base =
       std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
   std::string pattern = (base / "glimdra-fuzz-XXXXXX").string();
-  if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) std::abort();
+  if (!mkdtemp(pattern.data())) std::abort();
   remover.path = pattern;
+  return pattern;
 }
 
 }  // namespace glimdra::fuzzing

@@ -72,10 +72,10 @@ StripRegion StripButtonRelease() {
   return armed;
 }
 
-void InitialiseModules() {
-  InitSoundUnit();
-  LoadGameGraphics();
-  ReadSettings();
+void InitialiseModules(const GameFolders& folders) {
+  InitSoundUnit(folders);
+  LoadGameGraphics(folders);
+  ReadSettings(folders);
   BuildDissolveOrder();
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "gfx/surface.h"
+#include "platform/game_path.h"
 
 namespace glimdra {
 
@@ -43,8 +44,8 @@ bool StripButtonPress(int32_t x, int32_t y);
 StripRegion StripButtonRelease();
 
 // Module initialisation in the program's order: the sound bank, the artwork
-// and the settings file, the dissolve order.
-void InitialiseModules();
+// and the settings file (all from `folders`), the dissolve order.
+void InitialiseModules(const GameFolders& folders);
 
 void FormCreate();  // seeds the generator from the clock unless told not to
 void FormCreateWithSeed(uint32_t seed);

@@ -18,6 +18,9 @@ void DeliverRunInput(const RunInput& input) {
 
 RunPlayer::~RunPlayer() {
   if (started_ && !left_ && stage_.Leave) stage_.Leave();
+  // A script that ends without `quit` leaves the game as it stands: the
+  // tests and the soak run look at its modules afterwards.
+  session_.LeaveAsItIs();
 }
 
 void RunPlayer::Start() {
@@ -27,13 +30,15 @@ void RunPlayer::Start() {
   // resetting them first would only free what it is about to fill again.
   if (!stage_.StartUpRunsGame) ResetAllModules();
   if (stage_.Enter) stage_.Enter();
+  // The levels are the ones in play: a script plays whatever pack its
+  // program put in use.
+  session_.KeepLevels();
   if (stage_.StartUp)
-    stage_.StartUp();
+    session_.StartModulesWith(stage_.StartUp, stage_.StartUpRunsGame);
   else
-    InitialiseModules();
+    session_.StartModules(nullptr, nullptr, false);
   if (stage_.StartUpRunsGame) return;
-  FormCreateWithSeed(seed_);
-  FormShow();
+  session_.ShowGame(nullptr, seed_);
 }
 
 RunPlayer::Outcome RunPlayer::Play(const ScriptCommand& command, std::string& error) {
@@ -64,7 +69,7 @@ RunPlayer::Outcome RunPlayer::Play(const ScriptCommand& command, std::string& er
       return Outcome::Played;
     case Verb::Quit:
       Start();
-      FormDestroy();
+      session_.End();
       left_ = true;
       if (stage_.Leave) stage_.Leave();
       return Outcome::Quit;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "app/game_session.h"
 #include "app/recorded_run.h"
 #include "app/script_reader.h"
 
@@ -18,10 +19,13 @@ void DeliverRunInput(const RunInput& input);
 
 // What a front end does around the game a player starts.
 struct RunStage {
+  // Where the game's files are read and written.
+  GameFolders Folders;
   // Before the start-up: the host and the devices the game will use.
   std::function<void()> Enter;
   // Brings the program's modules to their state after module
-  // initialisation; empty: the program's own initialisation, reading DATA/.
+  // initialisation; empty: the session's own start, reading DATA/ from
+  // Folders.
   std::function<void()> StartUp;
   // The start-up leaves a game already running (a state saved earlier in
   // the process) rather than initialised modules: the player then neither
@@ -35,7 +39,7 @@ struct RunStage {
 
 class RunPlayer {
  public:
-  explicit RunPlayer(RunStage stage) : stage_(std::move(stage)) {}
+  explicit RunPlayer(RunStage stage) : stage_(std::move(stage)), session_(stage_.Folders) {}
   ~RunPlayer();
   RunPlayer(const RunPlayer&) = delete;
   RunPlayer& operator=(const RunPlayer&) = delete;
@@ -60,6 +64,7 @@ class RunPlayer {
 
  private:
   RunStage stage_;
+  GameSession session_;
   uint32_t seed_ = 1;
   bool anyCommand_ = false;  // a command other than `seed` has come
   bool started_ = false;

@@ -24,7 +24,8 @@ std::string CheckLevelWithProgram(const LevelText& level, const std::string& pro
     std::fprintf(stderr, "glimdra: no checker at '%s'\n", tool.c_str());
     return "The checker glimdra-levels is not installed beside the game";
   }
-  // It drives a whole game of its own, in an empty folder.
+  // It drives a whole game of its own and keeps no file of it; the level
+  // goes to it in a folder of its own.
   std::error_code error;
   const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
   std::string pattern = (error ? std::filesystem::path(".") : temp).string() + "/glimdra-check-XXXXXX";
@@ -36,7 +37,7 @@ std::string CheckLevelWithProgram(const LevelText& level, const std::string& pro
     rmdir(folder.c_str());
     return saveError;
   }
-  const ProgramRun run = RunProgram(tool, {"check", pack, "--max-seconds", CheckSeconds}, folder);
+  const ProgramRun run = RunProgram(tool, {"check", pack, "--max-seconds", CheckSeconds});
   unlink(pack.c_str());
   rmdir(folder.c_str());
   if (!run.Error.empty()) ReportProblem(run.Error);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/game_path.h"
+
 namespace glimdra {
 
 constexpr int32_t WinnerEntries = 10;
@@ -36,6 +38,9 @@ struct SettingsUnit {
   // Whether another copy has saved the file since this one read it; from
   // then on every save starts from the file's table, not from memory's.
   bool SharedWithAnotherCopy = false;
+  // Where the file is: given to ReadSettings, and the folder whose path the
+  // machine tag binds the file to.
+  GameFolders Folders;
 };
 extern SettingsUnit Settings;
 
@@ -43,16 +48,21 @@ extern const char NameAlphabet[27];  // a fixed permutation of a..z
 
 std::string EncodeName(const std::string& name);
 std::string DecodeName(const std::string& stored);
-std::string BuildMachineTag();
+// The tag of this machine and of the game's folder `folder` (empty: the
+// current folder).
+std::string BuildMachineTag(const std::string& folder);
 // The tag as the first versions of the game made it.
-std::string BuildPreviousMachineTag();
-// Whether a stored tag binds the file to this machine and folder: the tag of
-// today's rule, or of the earlier one, so that no table is lost by the change;
-// such a file gets today's tag when it is written back at start-up.
-bool IsThisMachinesTag(const std::string& stored);
+std::string BuildPreviousMachineTag(const std::string& folder);
+// Whether a stored tag binds the file to this machine and `folder`: the tag
+// of today's rule, or of the earlier one, so that no table is lost by the
+// change; such a file gets today's tag when it is written back at start-up.
+bool IsThisMachinesTag(const std::string& stored, const std::string& folder);
 
-void ReadSettings();
-// The reading part of ReadSettings, for a file image already in memory:
+// Reads the file in use from `folders`, which the module keeps for every
+// save after it.
+void ReadSettings(const GameFolders& folders);
+// The reading part of ReadSettings, for a file image already in memory (its
+// tag checked against the folder of Settings.Folders):
 // fills the table and SoundOn from a valid image, otherwise sets the defaults
 // with sound off. Returns whether the image was accepted. Neither sorts nor
 // writes.
@@ -62,10 +72,10 @@ struct SavedSettings {
   WinnersArray Table;
   bool SoundOn = false;
 };
-// The pure reading of an image: whether it is a valid file of this machine,
-// and if so its table (names decoded) and sound switch in `saved`.
+// The pure reading of an image: whether it is a valid file of this machine
+// and of the folder of Settings.Folders, and if so its table (names decoded) and sound switch in `saved`.
 bool ParseSettingsImage(const uint8_t* data, size_t size, SavedSettings& saved);
-// Saves the table and the switch. When another copy of the game saved the
+// Saves the table and the switch into Settings.Folders. When another copy of the game saved the
 // file since this one last saw it, this run's new winners merge into its table.
 void WriteSettings();
 // Whether WriteSettings reaches the file (it always composes the image, so

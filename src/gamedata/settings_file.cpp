@@ -81,7 +81,7 @@ std::vector<uint8_t> ComposeSettingsImage(WorkBuffer buffer, const SavedSettings
     PutScore(image, ScoresOffset + static_cast<size_t>(i - 1) * 8, saved.Table[i].Score);
   }
   image[SoundOffset] = saved.SoundOn ? 1 : 0;
-  PutText(buffer, BuildMachineTag(), MaxTagLength);
+  PutText(buffer, BuildMachineTag(Settings.Folders.Data), MaxTagLength);
   std::copy(buffer.begin(), buffer.begin() + TagRecordSize, image.begin() + TagOffset);
   return image;
 }
@@ -120,7 +120,7 @@ bool ParseSettingsImage(const uint8_t* data, size_t size, SavedSettings& saved) 
   // The stored length may run past the record (up to 255); it then cannot
   // equal a tag of at most 250 characters anyway.
   const size_t tagLength = std::min<size_t>(tag[0], TagRecordSize - 1);
-  if (tag[0] != tagLength || !IsThisMachinesTag(TakeText(tag, tagLength))) return false;
+  if (tag[0] != tagLength || !IsThisMachinesTag(TakeText(tag, tagLength), Settings.Folders.Data)) return false;
   saved.SoundOn = data[SoundOffset] != 0;
   for (int32_t i = 1; i <= WinnerEntries; ++i) {
     saved.Table[i].Name = DecodeName(table[i].Name);
@@ -160,9 +160,10 @@ bool ReadSettingsImage(const std::string& path, std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-void ReadSettings() {
+void ReadSettings(const GameFolders& folders) {
+  Settings.Folders = folders;
   std::vector<uint8_t> bytes;
-  const bool fileThere = ReadSettingsImage(ResolveGamePath(ActiveSettingsFileName()), bytes);
+  const bool fileThere = ReadSettingsImage(ResolveGamePath(folders, ActiveSettingsFileName()), bytes);
   Settings.FileAsLastSeen = bytes;
   Settings.SharedWithAnotherCopy = false;
   LoadSettingsImage(bytes.data(), bytes.size());
@@ -174,7 +175,7 @@ void ReadSettings() {
     // table it had then. That file is only read, so nothing of it is lost.
     std::vector<uint8_t> earlier;
     if (!LevelSet.EarlierSettingsFile.empty() &&
-        ReadSettingsImage(ResolveGamePath(LevelSet.EarlierSettingsFile), earlier))
+        ReadSettingsImage(ResolveGamePath(folders, LevelSet.EarlierSettingsFile), earlier))
       LoadSettingsImage(earlier.data(), earlier.size());
     SortWinners();
     WorkBuffer filler{};
@@ -189,7 +190,7 @@ void WriteSettings() {
   // the shared generator advances the same way on every machine.
   WorkBuffer filler{};
   FillWithRandomLetters(filler);
-  const std::string path = ResolveGamePath(ActiveSettingsFileName());
+  const std::string path = ResolveGamePath(Settings.Folders, ActiveSettingsFileName());
   if (path.empty() || !fileWritable) return;
   // Under the lock no other copy can save between the read and the write
   // below, so what it saved before is merged in, not overwritten. The lock

@@ -81,12 +81,14 @@ std::string PreviousTagOf(const MachineFacts& facts) {
 
 }  // namespace
 
-std::string BuildMachineTag() { return TagOf(CurrentMachineFacts()); }
+std::string BuildMachineTag(const std::string& folder) { return TagOf(CurrentMachineFacts(folder)); }
 
-std::string BuildPreviousMachineTag() { return PreviousTagOf(CurrentMachineFacts()); }
+std::string BuildPreviousMachineTag(const std::string& folder) {
+  return PreviousTagOf(CurrentMachineFacts(folder));
+}
 
-bool IsThisMachinesTag(const std::string& stored) {
-  const MachineFacts facts = CurrentMachineFacts();
+bool IsThisMachinesTag(const std::string& stored, const std::string& folder) {
+  const MachineFacts facts = CurrentMachineFacts(folder);
   return stored == TagOf(facts) || stored == PreviousTagOf(facts);
 }
 

@@ -62,8 +62,7 @@ void LoadSheetFromMemory(TAnimBitmap& sheet, const uint8_t* data, size_t size, b
   sheet.Loaded = true;
 }
 
-bool ReadWholeFile(const std::string& fileName, std::vector<uint8_t>& bytes) {
-  const std::string path = ResolveGamePath(fileName);
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
   if (path.empty()) return false;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return false;
@@ -77,11 +76,11 @@ bool ReadWholeFile(const std::string& fileName, std::vector<uint8_t>& bytes) {
   return !failed;
 }
 
-void LoadSheetFile(TAnimBitmap& sheet, const std::string& fileName, bool coded) {
+void LoadSheetFile(TAnimBitmap& sheet, const GameFolders& folders, const std::string& fileName, bool coded) {
   if (sheet.Loaded) return;
   sheet.RunSkip = false;
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(fileName, bytes)) return;
+  if (!ReadWholeFile(ResolveGamePath(folders, fileName), bytes)) return;
   LoadSheetFromMemory(sheet, bytes.data(), bytes.size(), coded);
 }
 
@@ -428,10 +427,12 @@ void LoadPlainSheetFromMemory(TAnimBitmap& sheet, const uint8_t* data, size_t si
   LoadSheetFromMemory(sheet, data, size, false);
 }
 
-void LoadCodedSheet(TAnimBitmap& sheet, const std::string& fileName) { LoadSheetFile(sheet, fileName, true); }
+void LoadCodedSheet(TAnimBitmap& sheet, const GameFolders& folders, const std::string& fileName) {
+  LoadSheetFile(sheet, folders, fileName, true);
+}
 
-void LoadPlainSheet(TAnimBitmap& sheet, const std::string& fileName) {
-  LoadSheetFile(sheet, fileName, false);
+void LoadPlainSheet(TAnimBitmap& sheet, const GameFolders& folders, const std::string& fileName) {
+  LoadSheetFile(sheet, folders, fileName, false);
 }
 
 void ReleaseSheet(TAnimBitmap& sheet) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gfx/surface.h"
+#include "platform/game_path.h"
 
 namespace glimdra {
 
@@ -44,9 +45,10 @@ struct TAnimBitmap {
 };
 
 // Loaders leave the sheet untouched when it is already loaded, and leave it
-// not loaded when the file is missing or damaged in any way.
-void LoadCodedSheet(TAnimBitmap& sheet, const std::string& fileName);
-void LoadPlainSheet(TAnimBitmap& sheet, const std::string& fileName);
+// not loaded when the file is missing or damaged in any way. `fileName` is
+// a game name ("DATA\\cbw.cnz") found in `folders`.
+void LoadCodedSheet(TAnimBitmap& sheet, const GameFolders& folders, const std::string& fileName);
+void LoadPlainSheet(TAnimBitmap& sheet, const GameFolders& folders, const std::string& fileName);
 void ReleaseSheet(TAnimBitmap& sheet);
 
 // Draws frame n (1..Frames) with its top-left pixel at (x, y) of the target,

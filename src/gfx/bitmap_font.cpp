@@ -2,8 +2,8 @@
 
 namespace glimdra {
 
-void LoadFont(TBitmapFont& font, const std::string& fileName) {
-  LoadCodedSheet(font.Glyphs, fileName);
+void LoadFont(TBitmapFont& font, const GameFolders& folders, const std::string& fileName) {
+  LoadCodedSheet(font.Glyphs, folders, fileName);
   font.Glyphs.Mode = ModeKeyed;
 }
 

@@ -17,7 +17,8 @@ struct TBitmapFont {
   TAnimBitmap Glyphs;
 };
 
-void LoadFont(TBitmapFont& font, const std::string& fileName);
+// `fileName` is a game name found in `folders`.
+void LoadFont(TBitmapFont& font, const GameFolders& folders, const std::string& fileName);
 // The same from the bytes of a font file already in memory.
 void LoadFontFromMemory(TBitmapFont& font, const uint8_t* data, size_t size);
 void ReleaseFont(TBitmapFont& font);

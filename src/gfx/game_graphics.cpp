@@ -15,67 +15,67 @@ namespace {
 std::vector<std::string> problems;
 
 // A sheet that did not load draws nothing; the player is told which file.
-void NoteIfUnread(const TAnimBitmap& sheet, const char* fileName) {
+void NoteIfUnread(const TAnimBitmap& sheet, const GameFolders& folders, const char* fileName) {
   if (sheet.Loaded) return;
   std::string shown = fileName;
   std::replace(shown.begin(), shown.end(), '\\', '/');
-  const bool there = PathExists(ResolveGamePath(fileName));
+  const bool there = PathExists(ResolveGamePath(folders, fileName));
   problems.push_back("cannot read the artwork '" + shown +
                      "': " + (there ? "not a picture sheet the game can read" : "no such file"));
 }
 
-void LoadCoded(TAnimBitmap& sheet, const char* fileName) {
-  LoadCodedSheet(sheet, fileName);
-  NoteIfUnread(sheet, fileName);
+void LoadCoded(TAnimBitmap& sheet, const GameFolders& folders, const char* fileName) {
+  LoadCodedSheet(sheet, folders, fileName);
+  NoteIfUnread(sheet, folders, fileName);
   sheet.Mode = ModeKeyed;
 }
 
-void LoadPlain(TAnimBitmap& sheet, const char* fileName) {
-  LoadPlainSheet(sheet, fileName);
-  NoteIfUnread(sheet, fileName);
+void LoadPlain(TAnimBitmap& sheet, const GameFolders& folders, const char* fileName) {
+  LoadPlainSheet(sheet, folders, fileName);
+  NoteIfUnread(sheet, folders, fileName);
   sheet.Mode = ModePlain;
 }
 
-void LoadGameFont(TBitmapFont& font, const char* fileName) {
-  LoadFont(font, fileName);
-  NoteIfUnread(font.Glyphs, fileName);
+void LoadGameFont(TBitmapFont& font, const GameFolders& folders, const char* fileName) {
+  LoadFont(font, folders, fileName);
+  NoteIfUnread(font.Glyphs, folders, fileName);
 }
 
 }  // namespace
 
-void LoadGameGraphics() {
+void LoadGameGraphics(const GameFolders& folders) {
   GGraphUnit& g = GGraph;
   problems.clear();
-  LoadCoded(g.fr_up3, "DATA\\fr_up3.cnz");
-  LoadCoded(g.fr_dn2, "DATA\\fr_dn2.cnz");
-  LoadCoded(g.fr_lf2, "DATA\\fr_lf2.cnz");
-  LoadCoded(g.fr_rt2, "DATA\\fr_rt2.cnz");
-  LoadPlain(g.Field9, "DATA\\Field9.bg");
-  LoadPlain(g.Menu_BG7, "DATA\\Menu_BG7.bg");
-  LoadPlain(g.Menu_BA7, "DATA\\Menu_BA7.bg");
-  LoadCoded(g.fm6, "DATA\\fm6.cnz");
-  LoadCoded(g.Keybrd2, "DATA\\Keybrd2.cnz");
-  LoadCoded(g.FldKbrd2, "DATA\\FldKbrd2.cnz");
-  LoadCoded(g.Treas10, "DATA\\Treas10.cnz");
-  LoadCoded(g.Treas11r, "DATA\\Treas11r.cnz");
-  LoadCoded(g.cbw, "DATA\\cbw.cnz");
-  LoadCoded(g.CBXXX, "DATA\\CBXXX.cnz");
-  LoadCoded(g.CBXXXS, "DATA\\CBXXXS.cnz");
-  LoadCoded(g.sh, "DATA\\sh.cnz");
+  LoadCoded(g.fr_up3, folders, "DATA\\fr_up3.cnz");
+  LoadCoded(g.fr_dn2, folders, "DATA\\fr_dn2.cnz");
+  LoadCoded(g.fr_lf2, folders, "DATA\\fr_lf2.cnz");
+  LoadCoded(g.fr_rt2, folders, "DATA\\fr_rt2.cnz");
+  LoadPlain(g.Field9, folders, "DATA\\Field9.bg");
+  LoadPlain(g.Menu_BG7, folders, "DATA\\Menu_BG7.bg");
+  LoadPlain(g.Menu_BA7, folders, "DATA\\Menu_BA7.bg");
+  LoadCoded(g.fm6, folders, "DATA\\fm6.cnz");
+  LoadCoded(g.Keybrd2, folders, "DATA\\Keybrd2.cnz");
+  LoadCoded(g.FldKbrd2, folders, "DATA\\FldKbrd2.cnz");
+  LoadCoded(g.Treas10, folders, "DATA\\Treas10.cnz");
+  LoadCoded(g.Treas11r, folders, "DATA\\Treas11r.cnz");
+  LoadCoded(g.cbw, folders, "DATA\\cbw.cnz");
+  LoadCoded(g.CBXXX, folders, "DATA\\CBXXX.cnz");
+  LoadCoded(g.CBXXXS, folders, "DATA\\CBXXXS.cnz");
+  LoadCoded(g.sh, folders, "DATA\\sh.cnz");
   g.sh.Mode = ModeHalfTone;
   g.sh.OffsetY -= 2;
-  LoadCoded(g.brk09, "DATA\\brk09.cnz");
-  LoadCoded(g.Heart, "DATA\\Heart.cnz");
-  LoadCoded(g.Clsm, "DATA\\Clsm.cnz");
-  LoadCoded(g.Key, "DATA\\Key.cnz");
+  LoadCoded(g.brk09, folders, "DATA\\brk09.cnz");
+  LoadCoded(g.Heart, folders, "DATA\\Heart.cnz");
+  LoadCoded(g.Clsm, folders, "DATA\\Clsm.cnz");
+  LoadCoded(g.Key, folders, "DATA\\Key.cnz");
 
-  LoadGameFont(g.FNT6MWB, "DATA\\FNT6MWB.cnz");
-  LoadGameFont(g.FNT6SWBB, "DATA\\FNT6SWBB.cnz");
-  LoadGameFont(g.FNT6SWB, "DATA\\FNT6SWB.cnz");
-  LoadGameFont(g.FNT6SGB, "DATA\\FNT6SGB.cnz");
-  LoadGameFont(g.FNT6SRB, "DATA\\FNT6SRB.cnz");
-  LoadGameFont(g.FNT6SYB, "DATA\\FNT6SYB.cnz");
-  LoadGameFont(g.FNT6SCB, "DATA\\FNT6SCB.cnz");
+  LoadGameFont(g.FNT6MWB, folders, "DATA\\FNT6MWB.cnz");
+  LoadGameFont(g.FNT6SWBB, folders, "DATA\\FNT6SWBB.cnz");
+  LoadGameFont(g.FNT6SWB, folders, "DATA\\FNT6SWB.cnz");
+  LoadGameFont(g.FNT6SGB, folders, "DATA\\FNT6SGB.cnz");
+  LoadGameFont(g.FNT6SRB, folders, "DATA\\FNT6SRB.cnz");
+  LoadGameFont(g.FNT6SYB, folders, "DATA\\FNT6SYB.cnz");
+  LoadGameFont(g.FNT6SCB, folders, "DATA\\FNT6SCB.cnz");
 }
 
 const std::vector<std::string>& GameGraphicsProblems() { return problems; }

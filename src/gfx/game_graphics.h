@@ -21,8 +21,9 @@ struct GGraphUnit {
 extern GGraphUnit GGraph;
 
 // Loads the 20 sheets and then the 7 fonts in the game's order, setting each
-// sheet's mode (and lowering sh's OffsetY by 2) whether or not it loaded.
-void LoadGameGraphics();
+// sheet's mode (and lowering sh's OffsetY by 2) whether or not it loaded,
+// from the DATA folder of `folders`.
+void LoadGameGraphics(const GameFolders& folders);
 
 // What the last LoadGameGraphics could not load, one line each: "cannot read
 // the artwork 'DATA/Heart.cnz': no such file". The game plays on without it.

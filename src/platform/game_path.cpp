@@ -11,8 +11,6 @@ namespace glimdra {
 
 namespace {
 
-std::string FallbackFolder;
-
 std::vector<std::string> SplitParts(const std::string& name) {
   std::vector<std::string> parts;
   std::string part;
@@ -57,20 +55,26 @@ std::string ResolveUnder(const std::string& base, const std::vector<std::string>
   return path;
 }
 
+// "dir/" and "dir" are one folder; the paths made under it get one separator.
+std::string WithoutEndSeparator(std::string folder) {
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\') &&
+         folder[folder.size() - 2] != ':')
+    folder.pop_back();
+  return folder;
+}
+
 }  // namespace
 
-void SetGameDataFallback(const std::string& folder) { FallbackFolder = folder; }
-
-std::string ResolveGamePath(const std::string& gameName) {
+std::string ResolveGamePath(const GameFolders& folders, const std::string& gameName) {
   if (gameName.empty() || gameName[0] == '/' || gameName[0] == '\\') return {};
   if (gameName.size() >= 2 && gameName[1] == ':') return {};  // a drive letter
   const std::vector<std::string> parts = SplitParts(gameName);
   if (parts.empty()) return {};
   for (const std::string& part : parts)
     if (part == "." || part == "..") return {};
-  const std::string path = ResolveUnder("", parts);
-  if (FallbackFolder.empty() || PathExists(path)) return path;
-  const std::string shared = ResolveUnder(FallbackFolder, parts);
+  const std::string path = ResolveUnder(WithoutEndSeparator(folders.Data), parts);
+  if (folders.Shared.empty() || PathExists(path)) return path;
+  const std::string shared = ResolveUnder(WithoutEndSeparator(folders.Shared), parts);
   return PathExists(shared) ? shared : path;
 }
 

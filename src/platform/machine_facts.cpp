@@ -11,6 +11,7 @@
 #endif
 
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 namespace glimdra {
@@ -23,9 +24,9 @@ MachineFactsSource& InstalledSource() {
 }
 
 #ifdef _WIN32
-MachineFacts ReadSystemMachineFacts() { return ReadWindowsMachineFacts(); }
+MachineFacts ReadSystemMachineFacts(const std::string& folder) { return ReadWindowsMachineFacts(folder); }
 #else
-MachineFacts ReadSystemMachineFacts() { return ReadPosixMachineFacts(); }
+MachineFacts ReadSystemMachineFacts(const std::string& folder) { return ReadPosixMachineFacts(folder); }
 
 uint64_t SystemCount(int name) {
   const long value = sysconf(name);
@@ -43,7 +44,7 @@ int64_t FileSystemSize(const char* path) {
 }  // namespace
 
 #ifndef _WIN32
-MachineFacts ReadPosixMachineFacts() {
+MachineFacts ReadPosixMachineFacts(const std::string& folder) {
   MachineFacts facts;
   struct utsname names {};
   if (uname(&names) == 0) {
@@ -62,16 +63,21 @@ MachineFacts ReadPosixMachineFacts() {
     facts.HostName = host.data();
   }
   facts.RootSize = FileSystemSize("/");
-  facts.CurrentSize = FileSystemSize(".");
-  std::array<char, 4096> directory{};
-  if (getcwd(directory.data(), directory.size())) facts.CurrentDirectory = directory.data();
+  const std::string place = folder.empty() ? "." : folder;
+  facts.CurrentSize = FileSystemSize(place.c_str());
+  // What getcwd() gave in the folder: the physical path, links followed, so
+  // that a table made when the game still entered its folder stays its own.
+  if (char* absolute = realpath(place.c_str(), nullptr)) {
+    facts.CurrentDirectory = absolute;
+    std::free(absolute);
+  }
   return facts;
 }
 #endif
 
-MachineFacts CurrentMachineFacts() {
+MachineFacts CurrentMachineFacts(const std::string& folder) {
   const MachineFactsSource& source = InstalledSource();
-  return source ? source() : ReadSystemMachineFacts();
+  return source ? source() : ReadSystemMachineFacts(folder);
 }
 
 void SetMachineFactsSource(MachineFactsSource source) { InstalledSource() = std::move(source); }

@@ -1,4 +1,4 @@
-// Facts about this computer and the current folder, from which the settings
+// Facts about this computer and the game's folder, from which the settings
 // file's machine tag is made. The platform supplies them; tests vary them.
 #pragma once
 #include <cstdint>
@@ -24,15 +24,20 @@ struct MachineFacts {
   bool HaveHostName = false;
   std::string HostName;
   int64_t RootSize = -1;     // total bytes of "/" (Windows: of its own drive), -1 unknown
-  int64_t CurrentSize = -1;  // total bytes of the current folder's file system
+  // The game's folder (where its settings file is): the total bytes of its
+  // file system, and its absolute path as the system names it (links
+  // followed), as the current directory was named when the game entered it.
+  int64_t CurrentSize = -1;
   std::string CurrentDirectory;
 };
 
-// The facts of this machine, read through POSIX.
-MachineFacts ReadPosixMachineFacts();
+// The facts of this machine and of `folder` (empty: the current folder),
+// read through POSIX.
+MachineFacts ReadPosixMachineFacts(const std::string& folder);
 
+// A source tests install gives its own facts, whatever the folder.
 using MachineFactsSource = std::function<MachineFacts()>;
-MachineFacts CurrentMachineFacts();
+MachineFacts CurrentMachineFacts(const std::string& folder);
 void SetMachineFactsSource(MachineFactsSource source);  // empty restores the system's own
 
 }  // namespace glimdra

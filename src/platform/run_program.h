@@ -16,10 +16,11 @@ struct ProgramRun {
 };
 
 // Runs `program` (a path, never looked up on PATH and never through a shell)
-// with `arguments` in `folder`, reads all its standard output and waits for
-// it to end. Its standard input is empty and its standard error discarded.
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& folder);
+// with `arguments`, reads all its standard output and waits for it to end.
+// It starts in this program's current folder: a folder it should work in is
+// one of its arguments. Its standard input is empty and its standard error
+// discarded.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
 // The file name of one of the game's programs: "glimdra-levels.exe" on Windows.
 std::string ProgramFileName(const std::string& name);

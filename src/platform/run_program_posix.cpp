@@ -15,13 +15,11 @@ namespace {
 // What the child tells its parent when it cannot become the program, through
 // a pipe that the program's start closes unwritten.
 struct StartFailure {
-  int InFolder = 0;  // 1: entering the folder failed, 0: starting the program
   int Error = 0;
 };
 
-std::string StartError(const std::string& program, const std::string& folder, const StartFailure& failure) {
-  const std::string where = failure.InFolder ? " in '" + folder + "'" : std::string{};
-  return "cannot start '" + program + "'" + where + ": " + std::strerror(failure.Error);
+std::string StartError(const std::string& program, const StartFailure& failure) {
+  return "cannot start '" + program + "': " + std::strerror(failure.Error);
 }
 
 void CloseBoth(int fds[2]) {
@@ -31,8 +29,7 @@ void CloseBoth(int fds[2]) {
 
 }  // namespace
 
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& folder) {
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
   ProgramRun run;
   // Everything the child needs is made before the fork: after it, only calls
   // that are safe in a copy of a threaded process.
@@ -42,11 +39,11 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   argv.push_back(nullptr);
   int pipeFds[2], failureFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) {
-    run.Error = StartError(program, folder, {0, errno});
+    run.Error = StartError(program, {errno});
     return run;
   }
   if (pipe2(failureFds, O_CLOEXEC) != 0) {
-    run.Error = StartError(program, folder, {0, errno});
+    run.Error = StartError(program, {errno});
     CloseBoth(pipeFds);
     return run;
   }
@@ -59,13 +56,8 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
       dup2(nothing, 2);
       if (nothing > 2) close(nothing);
     }
-    StartFailure failure;
-    if (chdir(folder.c_str()) != 0) {
-      failure = {1, errno};
-    } else {
-      execv(program.c_str(), argv.data());
-      failure = {0, errno};
-    }
+    execv(program.c_str(), argv.data());
+    const StartFailure failure{errno};
     while (write(failureFds[1], &failure, sizeof failure) < 0 && errno == EINTR) {
     }
     _exit(127);
@@ -76,7 +68,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   if (child < 0) {
     close(pipeFds[0]);
     close(failureFds[0]);
-    run.Error = StartError(program, folder, {0, forkError});
+    run.Error = StartError(program, {forkError});
     return run;
   }
   // Ends unwritten once the program has started (or the child is gone).
@@ -85,7 +77,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   while ((told = read(failureFds[0], &failure, sizeof failure)) < 0 && errno == EINTR) {
   }
   close(failureFds[0]);
-  if (told == static_cast<ssize_t>(sizeof failure)) run.Error = StartError(program, folder, failure);
+  if (told == static_cast<ssize_t>(sizeof failure)) run.Error = StartError(program, failure);
   char buffer[4096];
   for (;;) {
     const ssize_t n = read(pipeFds[0], buffer, sizeof(buffer));

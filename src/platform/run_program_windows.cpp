@@ -39,8 +39,7 @@ std::string StartError(const std::string& program) {
 
 }  // namespace
 
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& folder) {
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
   ProgramRun run;
   SECURITY_ATTRIBUTES inherit{static_cast<DWORD>(sizeof(SECURITY_ATTRIBUTES)), nullptr, TRUE};
   HANDLE readEnd = nullptr, writeEnd = nullptr;
@@ -61,9 +60,8 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   PROCESS_INFORMATION process{};
   const std::wstring application = Wide(program);
   std::wstring commandLine = Wide(WindowsCommandLine(program, arguments));
-  const std::wstring workFolder = Wide(folder);
   const BOOL started = CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                      CREATE_NO_WINDOW, nullptr, workFolder.c_str(), &startup, &process);
+                                      CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
   // Taken before the handles are closed, which may set another error.
   if (!started) run.Error = StartError(program);
   CloseHandle(writeEnd);

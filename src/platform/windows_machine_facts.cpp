@@ -41,13 +41,26 @@ std::wstring DriveRoot(const std::wstring& path) {
   return root.data();
 }
 
-std::wstring CurrentFolder() {
-  const DWORD size = GetCurrentDirectoryW(0, nullptr);
+std::wstring Wide(const std::string& text) {
+  if (text.empty()) return {};
+  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring result(static_cast<size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size);
+  return result;
+}
+
+// The folder's full path as GetCurrentDirectoryW named it once the game had
+// entered it: no separator at the end but after a drive ("C:\\"), so that a
+// table made then stays its own.
+std::wstring FullFolder(const std::string& folder) {
+  const std::wstring name = folder.empty() ? std::wstring(L".") : Wide(folder);
+  const DWORD size = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
   if (size == 0) return {};
-  std::wstring folder(size, L'\0');
-  const DWORD length = GetCurrentDirectoryW(size, folder.data());
-  folder.resize(length);
-  return folder;
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(name.c_str(), size, full.data(), nullptr);
+  full.resize(length < size ? length : 0);
+  while (full.size() > 3 && (full.back() == L'\\' || full.back() == L'/')) full.pop_back();
+  return full;
 }
 
 std::wstring WindowsFolder() {
@@ -58,7 +71,7 @@ std::wstring WindowsFolder() {
 
 }  // namespace
 
-MachineFacts ReadWindowsMachineFacts() {
+MachineFacts ReadWindowsMachineFacts(const std::string& folder) {
   MachineFacts facts;
   SYSTEM_INFO system{};
   GetNativeSystemInfo(&system);
@@ -78,7 +91,7 @@ MachineFacts ReadWindowsMachineFacts() {
     facts.HostName = Utf8(name, static_cast<int>(nameLength));
   }
 
-  const std::wstring current = CurrentFolder();
+  const std::wstring current = FullFolder(folder);
   facts.RootSize = DriveSize(DriveRoot(WindowsFolder()));
   facts.CurrentSize = current.empty() ? -1 : DriveSize(DriveRoot(current));
   facts.CurrentDirectory = Utf8(current.data(), static_cast<int>(current.size()));

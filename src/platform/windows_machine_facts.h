@@ -6,7 +6,8 @@ namespace glimdra {
 
 // Only facts that stay put while Windows updates itself: the processor and
 // memory layout, the computer name, the sizes of the Windows drive and of the
-// current drive, and the current folder. The build number is left out.
-MachineFacts ReadWindowsMachineFacts();
+// drive holding `folder`, and that folder's full path (empty: the current
+// folder). The build number is left out.
+MachineFacts ReadWindowsMachineFacts(const std::string& folder);
 
 }  // namespace glimdra

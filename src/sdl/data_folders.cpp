@@ -7,7 +7,6 @@
 
 #include "platform/files.h"
 #include "platform/game_path.h"
-#include "platform/posix_calls.h"
 
 #ifndef GLIMDRA_SHARED_FROM_BIN
 #define GLIMDRA_SHARED_FROM_BIN "../share/glimdra"
@@ -27,10 +26,11 @@ std::string ProgramFolder() {
 
 // As the program always started: in the current folder when DATA is there,
 // else in the program's own folder when DATA is beside it.
-void EnterProgramFolder(const std::string& programFolder) {
-  if (PathExists(ResolveGamePath("DATA")) || programFolder.empty()) return;
-  if (IsFolder(programFolder + "DATA") && chdir(programFolder.c_str()) != 0)
-    std::fprintf(stderr, "glimdra: cannot change to %s\n", programFolder.c_str());
+GameFolders ProgramFolders(const std::string& programFolder) {
+  GameFolders here;
+  if (PathExists(ResolveGamePath(here, "DATA")) || programFolder.empty()) return here;
+  if (IsFolder(programFolder + "DATA")) here.Data = programFolder;
+  return here;
 }
 
 }  // namespace
@@ -41,18 +41,17 @@ std::string SharedDataFolderFor(const std::string& programFolder, const std::str
   return IsFolder(shared + "/DATA") ? shared : std::string{};
 }
 
-bool UseUserDataFolder(const std::string& folder, const std::string& sharedFolder) {
+bool UserDataFolders(const std::string& folder, const std::string& sharedFolder, GameFolders& folders) {
   if (folder.empty()) return false;
   const bool separated = folder.back() == '/' || folder.back() == '\\';
   const std::string data = folder + (separated ? "" : "/") + "DATA";
   std::string error;
-  if (!MakeFolder(data, 0755, error)) return false;
-  if (chdir(folder.c_str()) != 0) return false;
-  SetGameDataFallback(sharedFolder);
+  if (!MakeFolder(data, 0755, error) || !IsFolder(data)) return false;
+  folders = {folder, sharedFolder};
   return true;
 }
 
-void EnterDataFolders() {
+GameFolders ChooseDataFolders() {
   const std::string programFolder = ProgramFolder();
 #ifdef _WIN32
   // Windows keeps a program's folder read-only for its users, and players
@@ -62,38 +61,32 @@ void EnterDataFolders() {
 #else
   const std::string shared = SharedDataFolderFor(programFolder, GLIMDRA_SHARED_FROM_BIN);
 #endif
-  if (shared.empty()) {
-    EnterProgramFolder(programFolder);
-    return;
-  }
+  if (shared.empty()) return ProgramFolders(programFolder);
   // The user's folder is $XDG_DATA_HOME/glimdra (SDL creates it; on Windows
   // %APPDATA%\glimdra). The settings file's machine tag then names that
   // folder, which is stable.
   char* pref = SDL_GetPrefPath("", "glimdra");
   const std::string userFolder = pref ? pref : "";
   SDL_free(pref);
-  if (!UseUserDataFolder(userFolder, shared)) {
-    std::fprintf(stderr, "glimdra: cannot use the data folder '%s'; settings are not kept\n",
-                 userFolder.c_str());
-    // The artwork is still found, through the shared folder, from wherever
-    // the program was started.
-    SetGameDataFallback(shared);
-  }
+  GameFolders folders;
+  if (UserDataFolders(userFolder, shared, folders)) return folders;
+  std::fprintf(stderr, "glimdra: cannot use the data folder '%s'; settings are not kept\n", userFolder.c_str());
+  // The artwork is still found, through the shared folder, from wherever
+  // the program was started.
+  return {"", shared};
 }
 
-bool EnterChosenDataFolder(const std::string& folder, std::string& why) {
+bool ChosenDataFolder(const std::string& folder, GameFolders& folders, std::string& why) {
   if (!IsFolder(folder)) {
     why = "'" + folder + "' is not a folder";
     return false;
   }
-  if (chdir(folder.c_str()) != 0) {
-    why = "cannot enter '" + folder + "'";
-    return false;
-  }
-  if (!IsFolder(ResolveGamePath("DATA"))) {
+  const GameFolders chosen{folder, ""};
+  if (!IsFolder(ResolveGamePath(chosen, "DATA"))) {
     why = "'" + folder + "' holds no DATA folder";
     return false;
   }
+  folders = chosen;
   return true;
 }
 

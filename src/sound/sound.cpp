@@ -59,16 +59,16 @@ void ReadRecords(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-void InitSoundUnit() {
+void InitSoundUnit(const GameFolders& folders) {
   for (TSoundSlot& slot : Sound.SoundSlots) slot = TSoundSlot{};
-  LoadSoundBank();
+  LoadSoundBank(folders);
 }
 
-void LoadSoundBank() {
+void LoadSoundBank(const GameFolders& folders) {
   FreeSoundBank();
   // Without the file the game is silent; a drive that fails half-way simply
   // ends the bank where the bytes end.
-  const FileRead bank = ReadWholeFile(ResolveGamePath("data/one.sf"));
+  const FileRead bank = ReadWholeFile(ResolveGamePath(folders, "data/one.sf"));
   bankProblem = bank.Ok ? "" : bank.Error;
   ReadRecords(reinterpret_cast<const uint8_t*>(bank.Bytes.data()), bank.Bytes.size());
 }

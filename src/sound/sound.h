@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/game_path.h"
+
 namespace glimdra {
 
 constexpr int32_t SoundSlotCount = 33;
@@ -22,10 +24,11 @@ struct SoundUnit {
 };
 extern SoundUnit Sound;
 
-// Module initialisation: empties every slot and loads "data/one.sf".
-void InitSoundUnit();
+// Module initialisation: empties every slot and loads "data/one.sf" from
+// `folders`.
+void InitSoundUnit(const GameFolders& folders);
 
-void LoadSoundBank();
+void LoadSoundBank(const GameFolders& folders);
 // Why the last LoadSoundBank found no bank ("cannot read 'DATA/one.sf': No
 // such file or directory"), or empty. The game plays on in silence.
 const std::string& SoundBankProblem();

@@ -32,25 +32,29 @@ TEST(AssetProblemsTest, EachFileThatCannotBeReadIsNamedInOneLine) {
       {nullptr,
        "Field9.bg",
        {"cannot read the artwork 'DATA/Field9.bg': not a picture sheet the game can read; it is not drawn"}},
-      {"one.sf", nullptr, {"cannot read 'DATA/one.sf': No such file or directory; the game is silent"}},
+      // The bank's reader names the file in full: FOLDER stands for the game's folder.
+      {"one.sf", nullptr, {"cannot read 'FOLDER/DATA/one.sf': No such file or directory; the game is silent"}},
   };
   const fs::path data = fs::absolute(fs::path(testing::BuildDir()) / "DATA");
   for (const Case& c : cases) {
     testing::ResetAllModules();
     testing::TempFolder folder;
-    fs::copy(data, "DATA");
+    const fs::path copy = folder.At("DATA");
+    fs::copy(data, copy);
     if (c.removed) {
-      ASSERT_TRUE(fs::remove(fs::path("DATA") / c.removed)) << c.removed;
+      ASSERT_TRUE(fs::remove(copy / c.removed)) << c.removed;
     }
-    if (c.damaged)
-      std::ofstream(fs::path("DATA") / c.damaged, std::ios::binary | std::ios::trunc) << "not a BMP";
+    if (c.damaged) std::ofstream(copy / c.damaged, std::ios::binary | std::ios::trunc) << "not a BMP";
     std::vector<std::string> lines;
     SetProblemListener([&lines](const std::string& problem) { lines.push_back(problem); });
-    InitSoundUnit();
-    LoadGameGraphics();
+    InitSoundUnit(folder.Folders());
+    LoadGameGraphics(folder.Folders());
     ReportAssetProblems();
     SetProblemListener(nullptr);
-    EXPECT_EQ(lines, c.lines) << (c.removed ? c.removed : c.damaged ? c.damaged : "nothing");
+    std::vector<std::string> expected = c.lines;
+    for (std::string& line : expected)
+      if (const size_t at = line.find("FOLDER"); at != std::string::npos) line.replace(at, 6, folder.Path());
+    EXPECT_EQ(lines, expected) << (c.removed ? c.removed : c.damaged ? c.damaged : "nothing");
     // Everything else is there as before.
     EXPECT_TRUE(GGraph.cbw.Loaded);
     ReleaseGameAssets();

@@ -104,11 +104,7 @@ TEST_F(EditorViewTest, TheEditorScreen) {
   PrepareEditorLevel(session.Model);
   DrawEditor(session, GlimdraForm.Screen);
   const std::string picture = testing::PictureAsText(GlimdraForm.Screen, 0, 400);
-  // The golden file is found from where the suite runs, not the temp folder.
-  const std::string here = folder_.Path();
-  ASSERT_EQ(chdir((testing::BuildDir() + "/tests").c_str()), 0);
   testing::ExpectGolden("editor_screen.txt", picture);
-  ASSERT_EQ(chdir(here.c_str()), 0);
 }
 
 TEST_F(EditorViewTest, TheMessagesPageCoversTheEditorAndLeavesNothingBehindWhenClosed) {

@@ -170,8 +170,8 @@ TEST_F(MenuTest, WithALevelPackThePickerRunsOverThePacksLevels) {
 }
 
 TEST_F(MenuTest, SoundSwitchTogglesMusicAndWritesTheFile) {
-  const auto soundByte = [] {
-    std::ifstream in(std::filesystem::path("DATA") / "one.cfg", std::ios::binary);
+  const auto soundByte = [this] {
+    std::ifstream in(std::filesystem::path(folder_.At("DATA")) / "one.cfg", std::ios::binary);
     std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return bytes.size() == 636 ? bytes[380] : -1;
   };
@@ -195,7 +195,7 @@ TEST_F(MenuTest, SoundSwitchTogglesMusicAndWritesTheFile) {
   Tick({vk::Space});  // on again, then a restart of the program reads it back
   Settings = SettingsUnit{};
   Sound.SoundOn = false;
-  ReadSettings();
+  ReadSettings(folder_.Folders());
   EXPECT_TRUE(Sound.SoundOn);
 }
 

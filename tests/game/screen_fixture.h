@@ -3,7 +3,6 @@
 // the settings file, and the artwork when a test wants it.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -13,6 +12,7 @@
 #include "base/random.h"
 #include "game/game.h"
 #include "gfx/dissolve.h"
+#include "gamedata/settings.h"
 #include "gfx/game_graphics.h"
 #include "platform/machine_facts.h"
 #include "sound/sound.h"
@@ -24,7 +24,9 @@ class ScreenFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::ResetAllModules();
-    std::filesystem::create_directory("DATA");
+    std::filesystem::create_directory(folder_.At("DATA"));
+    // The settings file the games save lands in the test's own folder.
+    Settings.Folders = folder_.Folders();
     BuildDissolveOrder();
     RandSeed = 0;
     GlimdraForm.Screen = Surface(640, 400);
@@ -43,10 +45,7 @@ class ScreenFixture : public ::testing::Test {
 
   // The game's own artwork, read from the build's DATA folder.
   void LoadArtwork() {
-    const std::string here = folder_.Path();
-    ASSERT_EQ(chdir(testing::BuildDir().c_str()), 0);
-    LoadGameGraphics();
-    ASSERT_EQ(chdir(here.c_str()), 0);
+    LoadGameGraphics({testing::BuildDir(), ""});
     ASSERT_TRUE(GGraph.FNT6MWB.Glyphs.Loaded) << "artwork missing in " << testing::BuildDir();
   }
 

@@ -26,11 +26,11 @@ class MachineTagTest : public ::testing::Test {
   }
   static std::string TagOf(const MachineFacts& facts) {
     UseFacts(facts);
-    return BuildMachineTag();
+    return BuildMachineTag("");
   }
   static std::string PreviousTagOf(const MachineFacts& facts) {
     UseFacts(facts);
-    return BuildPreviousMachineTag();
+    return BuildPreviousMachineTag("");
   }
 };
 
@@ -170,19 +170,19 @@ TEST_F(MachineTagTest, TagsOfBothRulesAreThisMachinesAndNoOthers) {
   const std::string foreign = TagOf(elsewhere);
   const std::string foreignPrevious = PreviousTagOf(elsewhere);
   UseFacts(here);
-  EXPECT_TRUE(IsThisMachinesTag(current));
-  EXPECT_TRUE(IsThisMachinesTag(previous));
-  EXPECT_FALSE(IsThisMachinesTag(foreign));
-  EXPECT_FALSE(IsThisMachinesTag(foreignPrevious));
-  EXPECT_FALSE(IsThisMachinesTag(current.substr(0, 31)));
-  EXPECT_FALSE(IsThisMachinesTag(""));
+  EXPECT_TRUE(IsThisMachinesTag(current, ""));
+  EXPECT_TRUE(IsThisMachinesTag(previous, ""));
+  EXPECT_FALSE(IsThisMachinesTag(foreign, ""));
+  EXPECT_FALSE(IsThisMachinesTag(foreignPrevious, ""));
+  EXPECT_FALSE(IsThisMachinesTag(current.substr(0, 31), ""));
+  EXPECT_FALSE(IsThisMachinesTag("", ""));
 }
 
 // Windows has its own facts, tested with its own reader.
 #ifndef _WIN32
 TEST_F(MachineTagTest, PosixFactsDescribeThisMachineAndFolder) {
   testing::TempFolder folder;
-  const MachineFacts facts = ReadPosixMachineFacts();
+  const MachineFacts facts = ReadPosixMachineFacts(folder.Path());
   EXPECT_TRUE(facts.HaveSystem);
   EXPECT_FALSE(facts.SystemName.empty());
   EXPECT_FALSE(facts.Machine.empty());
@@ -192,11 +192,18 @@ TEST_F(MachineTagTest, PosixFactsDescribeThisMachineAndFolder) {
   EXPECT_GE(facts.ProcessorsOnline, 1u);
   EXPECT_GT(facts.RootSize, 0);
   EXPECT_GT(facts.CurrentSize, 0);
-  EXPECT_EQ(std::filesystem::path(facts.CurrentDirectory), std::filesystem::current_path());
+  // The folder as getcwd() named it when the game still entered it: links
+  // followed, whichever name the folder is given by.
+  const std::filesystem::path real = std::filesystem::canonical(folder.Path());
+  EXPECT_EQ(std::filesystem::path(facts.CurrentDirectory), real);
+  std::filesystem::create_directory_symlink(real, folder.At("link"));
+  EXPECT_EQ(ReadPosixMachineFacts(folder.At("link/")).CurrentDirectory, real.string());
+  EXPECT_EQ(std::filesystem::path(ReadPosixMachineFacts("").CurrentDirectory), std::filesystem::current_path());
   // With no source installed the tag is made from these facts.
   SetMachineFactsSource({});
-  const std::string here = BuildMachineTag();
+  const std::string here = BuildMachineTag(folder.Path());
   EXPECT_EQ(here, TagOf(facts));
+  EXPECT_EQ(BuildMachineTag(folder.At("link")), here);
 }
 #endif
 
@@ -204,11 +211,11 @@ TEST_F(MachineTagTest, AnotherFolderGivesAnotherTag) {
   std::string first, second;
   {
     testing::TempFolder a;
-    first = BuildMachineTag();
+    first = BuildMachineTag(a.Path());
   }
   {
     testing::TempFolder b;
-    second = BuildMachineTag();
+    second = BuildMachineTag(b.Path());
   }
   EXPECT_NE(first, second);
 }

@@ -57,7 +57,7 @@ class SettingsFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::ResetAllModules();
-    fs::create_directory("DATA");
+    fs::create_directory(Data());
     UseFacts(FactsOf("bubbles", "/games/glimdra"));
     SetProblemListener([this](const std::string& problem) { problems_.push_back(problem); });
   }
@@ -70,12 +70,13 @@ class SettingsFileTest : public ::testing::Test {
     SetMachineFactsSource([facts] { return facts; });
   }
   // A later start of the program: memory back to zero, the file kept.
-  static void Restart() {
+  void Restart() {
     Settings = SettingsUnit{};
     Sound.SoundOn = false;
-    ReadSettings();
+    ReadSettings(folder_.Folders());
   }
-  static fs::path FilePath() { return fs::path("DATA") / "one.cfg"; }
+  fs::path Data() const { return folder_.At("DATA"); }
+  fs::path FilePath() const { return Data() / "one.cfg"; }
   // A valid file of the default table with sound on.
   void WriteValidFile() {
     SetDefaultWinners();
@@ -102,7 +103,7 @@ void ExpectDefaults() {
 
 TEST_F(SettingsFileTest, FirstStartWithoutFileUsesDefaultsAndWritesThem) {
   Sound.SoundOn = true;
-  ReadSettings();
+  ReadSettings(folder_.Folders());
   ExpectDefaults();
   EXPECT_EQ(Settings.LastWinnerName, "");
   EXPECT_EQ(fs::file_size(FilePath()), 636u);
@@ -113,8 +114,8 @@ TEST_F(SettingsFileTest, FirstStartWithoutFileUsesDefaultsAndWritesThem) {
 // makes no file, its first winner does.
 TEST_F(SettingsFileTest, APacksTableStartsEmptyAndIsMadeByItsFirstWinner) {
   UseLevelPack(BuiltInLevels(), "DATA\\pack-mine-0123abcd.cfg");
-  const fs::path packFile = fs::path("DATA") / "pack-mine-0123abcd.cfg";
-  ReadSettings();
+  const fs::path packFile = Data() / "pack-mine-0123abcd.cfg";
+  ReadSettings(folder_.Folders());
   for (int32_t i = 1; i <= WinnerEntries; ++i) {
     EXPECT_EQ(Settings.WinnersTable[i].Name, "") << "entry " << i;
     EXPECT_EQ(Settings.WinnersTable[i].Score, 0) << "entry " << i;
@@ -139,10 +140,10 @@ TEST_F(SettingsFileTest, APacksTableStartsEmptyAndIsMadeByItsFirstWinner) {
 // A pack played when its table was named after its file alone keeps that
 // table: it starts the pack's own, and stays as it was.
 TEST_F(SettingsFileTest, APacksEarlierTableStartsItsOwnAndIsLeftAsItWas) {
-  const fs::path earlierFile = fs::path("DATA") / "pack-mine.cfg";
-  const fs::path ownFile = fs::path("DATA") / "pack-mine-0123abcd.cfg";
+  const fs::path earlierFile = Data() / "pack-mine.cfg";
+  const fs::path ownFile = Data() / "pack-mine-0123abcd.cfg";
   UseLevelPack(BuiltInLevels(), "DATA\\pack-mine.cfg");
-  ReadSettings();
+  ReadSettings(folder_.Folders());
   Settings.WinnersTable[WinnerEntries] = {"Ann", 1200};
   EXPECT_EQ(InsertWinner(), 1);
   ASSERT_TRUE(fs::exists(earlierFile));
@@ -164,7 +165,7 @@ TEST_F(SettingsFileTest, APacksEarlierTableStartsItsOwnAndIsLeftAsItWas) {
 }
 
 TEST_F(SettingsFileTest, SecondStartReadsTableBackWithNamesInLowerCase) {
-  ReadSettings();
+  ReadSettings(folder_.Folders());
   Settings.WinnersTable[3].Name = "JOHN 2";
   Settings.WinnersTable[3].Score = -5;  // out of order: the start-up sort moves it
   Settings.WinnersTable[10].Name = "Zed";
@@ -185,7 +186,7 @@ TEST_F(SettingsFileTest, SecondStartReadsTableBackWithNamesInLowerCase) {
 }
 
 TEST_F(SettingsFileTest, CapitalsStayInMemoryAndReadBackLowerCase) {
-  ReadSettings();
+  ReadSettings(folder_.Folders());
   Settings.WinnersTable[10] = {"ABCDE 7", 95000};
   EXPECT_EQ(InsertWinner(), 2);
   EXPECT_EQ(Settings.WinnersTable[2].Name, "ABCDE 7");
@@ -241,12 +242,12 @@ TEST_F(SettingsFileTest, KernelUpdateAndOfflineCoreKeepTheTable) {
 // A table saved by an earlier version of the game, whose tag followed the
 // earlier rule, is read and written back with today's tag.
 TEST_F(SettingsFileTest, FileTaggedByThePreviousRuleIsKeptAndRetagged) {
-  ReadSettings();
+  ReadSettings(folder_.Folders());
   Settings.WinnersTable[10] = {"old friend", 95000};
   InsertWinner();
   std::vector<uint8_t> bytes = ReadBytes(FilePath());
-  const std::string previous = BuildPreviousMachineTag();
-  ASSERT_NE(previous, BuildMachineTag());
+  const std::string previous = BuildPreviousMachineTag(folder_.Path());
+  ASSERT_NE(previous, BuildMachineTag(folder_.Path()));
   ASSERT_LE(previous.size(), 250u);
   bytes[381] = static_cast<uint8_t>(previous.size());
   std::copy(previous.begin(), previous.end(), bytes.begin() + 382);
@@ -257,7 +258,7 @@ TEST_F(SettingsFileTest, FileTaggedByThePreviousRuleIsKeptAndRetagged) {
   EXPECT_EQ(Settings.WinnersTable[2].Score, 95000);
   const std::vector<uint8_t> rewritten = ReadBytes(FilePath());
   ASSERT_EQ(rewritten.size(), 636u);
-  const std::string tag = BuildMachineTag();
+  const std::string tag = BuildMachineTag(folder_.Path());
   ASSERT_EQ(rewritten[381], tag.size());
   EXPECT_EQ(std::string(rewritten.begin() + 382, rewritten.begin() + 382 + static_cast<long>(tag.size())),
             tag);
@@ -341,7 +342,7 @@ TEST_F(SettingsFileTest, NameRecordsHoldEncodedNamesOverSharedFiller) {
   EXPECT_EQ(bytes[301 + 8 * 3], 0x11);
   EXPECT_EQ(bytes[302 + 8 * 3], 0x01);
   EXPECT_EQ(bytes[380], 0);
-  const std::string tag = BuildMachineTag();
+  const std::string tag = BuildMachineTag(folder_.Path());
   ASSERT_EQ(bytes[381], tag.size());
   EXPECT_EQ(std::string(bytes.begin() + 382, bytes.begin() + 382 + static_cast<long>(tag.size())), tag);
   for (size_t k = tag.size() + 1; k < 255; ++k) EXPECT_EQ(bytes[381 + k], filler[k]) << "tag byte " << k;
@@ -401,7 +402,7 @@ TEST_F(InsertWinnerTest, OrderedTableStaysAndIsWrittenAgain) {
 }
 
 TEST_F(SettingsFileTest, UnwritableFolderKeepsTableInMemory) {
-  fs::remove("DATA");
+  fs::remove(Data());
   for (bool dataIsAFile : {false, true}) {
     if (dataIsAFile) folder_.WriteFile("DATA", {1, 2, 3});
     problems_.clear();
@@ -410,18 +411,18 @@ TEST_F(SettingsFileTest, UnwritableFolderKeepsTableInMemory) {
     Settings.WinnersTable[10] = {"X", 55000};
     EXPECT_EQ(InsertWinner(), 6);
     EXPECT_EQ(Settings.WinnersTable[6].Name, "X");
-    EXPECT_FALSE(fs::is_directory("DATA"));
+    EXPECT_FALSE(fs::is_directory(Data()));
     // Each save that failed was told, with the file and the reason.
     ASSERT_EQ(problems_.size(), 2u);
     for (const std::string& problem : problems_) {
-      const std::string told = "cannot save the best players and settings in 'DATA/one.cfg': ";
+      const std::string told = "cannot save the best players and settings in '" + FilePath().string() + "': ";
       EXPECT_EQ(problem.rfind(told, 0), 0u) << problem;
 #ifndef _WIN32  // Windows gives its own reasons
       EXPECT_EQ(problem, told + (dataIsAFile ? "Not a directory" : "No such file or directory"));
 #endif
     }
   }
-  EXPECT_EQ(fs::file_size("DATA"), 3u);
+  EXPECT_EQ(fs::file_size(Data()), 3u);
 }
 
 #ifndef _WIN32  // Windows has no file-size limit to stand in for a full disk.
@@ -456,11 +457,11 @@ TEST_F(SettingsFileTest, FailedWriteLeavesOldFileIntact) {
     EXPECT_EQ(InsertWinner(), 1);
   }
   ASSERT_EQ(problems_.size(), 1u);
-  EXPECT_EQ(problems_[0], "cannot save the best players and settings in 'DATA/one.cfg': File too large");
+  EXPECT_EQ(problems_[0], "cannot save the best players and settings in '" + FilePath().string() + "': File too large");
   EXPECT_EQ(Settings.WinnersTable[1].Name, "LOST");  // memory still changed
   EXPECT_EQ(ReadBytes(FilePath()), before);
   size_t files = 0;
-  for (const auto& entry : fs::directory_iterator("DATA")) {
+  for (const auto& entry : fs::directory_iterator(Data())) {
     ++files;
     EXPECT_EQ(entry.path().filename(), "one.cfg");
   }
@@ -504,15 +505,15 @@ TEST_F(SettingsFileTest, AWinnerAnotherCopySavedMeanwhileStaysThroughLaterSaves)
 
 #ifndef _WIN32  // links are rare on Windows, and a save replaces one there
 TEST_F(SettingsFileTest, ALinkedFileIsSavedWhereTheLinkLeadsAndStaysLinked) {
-  fs::create_directory("kept");
+  fs::create_directory(folder_.At("kept"));
   fs::create_symlink("../kept/one.cfg", FilePath());
   Restart();  // the first start makes the file the link names
   Settings.WinnersTable[10] = {"linked", 150000};
   EXPECT_EQ(InsertWinner(), 1);
   EXPECT_TRUE(fs::is_symlink(FilePath()));
-  EXPECT_EQ(fs::file_size(fs::path("kept") / "one.cfg"), 636u);
+  EXPECT_EQ(fs::file_size(fs::path(folder_.At("kept")) / "one.cfg"), 636u);
   // The lock and the temporary file came and went beside the real file.
-  EXPECT_EQ(std::distance(fs::directory_iterator("kept"), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.At("kept")), fs::directory_iterator()), 1);
   Restart();
   EXPECT_EQ(Settings.WinnersTable[1].Name, "linked");
   EXPECT_TRUE(problems_.empty()) << problems_.front();
@@ -520,21 +521,21 @@ TEST_F(SettingsFileTest, ALinkedFileIsSavedWhereTheLinkLeadsAndStaysLinked) {
 #endif
 
 TEST_F(SettingsFileTest, FileNameIgnoresLetterCase) {
-  fs::remove("DATA");
-  fs::create_directory("data");
+  fs::remove(Data());
+  fs::create_directory(folder_.At("data"));
   WriteValidFile();
   // Written anew rather than renamed: where letter case is ignored, a rename
   // that only changes the case may keep the old name.
-  const std::vector<uint8_t> bytes = ReadBytes(fs::path("data") / "one.cfg");
-  fs::remove(fs::path("data") / "one.cfg");
+  const std::vector<uint8_t> bytes = ReadBytes(fs::path(folder_.At("data")) / "one.cfg");
+  fs::remove(fs::path(folder_.At("data")) / "one.cfg");
   folder_.WriteFile("data/ONE.CFG", bytes);
   Restart();
   EXPECT_TRUE(Sound.SoundOn);  // found and accepted
-  EXPECT_EQ(fs::file_size(fs::path("data") / "ONE.CFG"), 636u);
+  EXPECT_EQ(fs::file_size(fs::path(folder_.At("data")) / "ONE.CFG"), 636u);
   // Rewritten in place: the folder holds that one file under its own name
   // (asking for "one.cfg" would find it too where letter case is ignored).
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator("data")) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder_.At("data"))) names.push_back(entry.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"ONE.CFG"});
 }
 

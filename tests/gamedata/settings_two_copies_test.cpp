@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 TEST(SettingsTwoCopiesTest, TwoCopiesSavingAtOnceLoseNoWinner) {
   const std::string helper = (fs::current_path() / ProgramFileName("save_winners")).string();
   testing::TempFolder folder;
-  fs::create_directory("DATA");
+  const fs::path data = fs::path(folder.Path()) / "DATA";
+  fs::create_directory(data);
   constexpr int Count = 150;
   ProgramRun runs[2];
   std::thread copies[2];
@@ -29,7 +30,7 @@ TEST(SettingsTwoCopiesTest, TwoCopiesSavingAtOnceLoseNoWinner) {
   for (int parity = 0; parity < 2; ++parity) {
     copies[parity] = std::thread([&, parity] {
       runs[parity] =
-          RunProgram(helper, {names[parity], std::to_string(Count), std::to_string(parity)}, folder.Path());
+          RunProgram(helper, {folder.Path(), names[parity], std::to_string(Count), std::to_string(parity)});
     });
   }
   for (std::thread& copy : copies) copy.join();
@@ -50,14 +51,14 @@ TEST(SettingsTwoCopiesTest, TwoCopiesSavingAtOnceLoseNoWinner) {
     }
   }
   // Read back by a third copy that adds nothing.
-  const ProgramRun reader = RunProgram(helper, {"none", "0", "0"}, folder.Path());
+  const ProgramRun reader = RunProgram(helper, {folder.Path(), "none", "0", "0"});
   ASSERT_TRUE(reader.Exited) << reader.Error;
   std::vector<std::string> table;
   std::istringstream lines(reader.Output);
   for (std::string line; std::getline(lines, line);) table.push_back(line);
   EXPECT_EQ(table, expected);
   // Nothing but the file is left in its folder.
-  EXPECT_EQ(std::distance(fs::directory_iterator("DATA"), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
 }
 
 }  // namespace

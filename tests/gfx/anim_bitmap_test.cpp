@@ -402,15 +402,15 @@ TEST(SheetLoading, DamagedFilesLeaveTheSheetNotLoaded) {
 
 TEST(SheetLoading, AlreadyLoadedStaysAndReleaseOfNotLoadedDoesNothing) {
   testing::TempFolder folder;
-  ASSERT_TRUE(WriteSheetFile("DATA/cbw.cnz", NumberedStrip(), {kFrames, kWidth, kHeight, 3, 4}, true));
-  ASSERT_TRUE(WriteSheetFile("DATA/Other.cnz", Surface(5, 5), {1, 5, 5, 0, 0}, true));
+  ASSERT_TRUE(WriteSheetFile(folder.At("DATA/cbw.cnz"), NumberedStrip(), {kFrames, kWidth, kHeight, 3, 4}, true));
+  ASSERT_TRUE(WriteSheetFile(folder.At("DATA/Other.cnz"), Surface(5, 5), {1, 5, 5, 0, 0}, true));
   TAnimBitmap sheet;
-  LoadCodedSheet(sheet, "DATA\\cbw.cnz");
+  LoadCodedSheet(sheet, folder.Folders(), "DATA\\cbw.cnz");
   ASSERT_TRUE(sheet.Loaded);
   const auto picture = sheet.Picture;
   sheet.Mode = 17;
-  LoadCodedSheet(sheet, "DATA\\Other.cnz");
-  LoadPlainSheet(sheet, "DATA\\Other.cnz");
+  LoadCodedSheet(sheet, folder.Folders(), "DATA\\Other.cnz");
+  LoadPlainSheet(sheet, folder.Folders(), "DATA\\Other.cnz");
   EXPECT_EQ(sheet.Picture, picture);
   EXPECT_EQ(sheet.Frames, kFrames);
   EXPECT_EQ(sheet.Mode, 17);
@@ -428,7 +428,7 @@ TEST(SheetLoading, AlreadyLoadedStaysAndReleaseOfNotLoadedDoesNothing) {
   EXPECT_FALSE(sheet.Loaded);
 
   // A borrowed picture is only forgotten.
-  LoadCodedSheet(sheet, "DATA\\cbw.cnz");
+  LoadCodedSheet(sheet, folder.Folders(), "DATA\\cbw.cnz");
   ASSERT_TRUE(sheet.Loaded);
   sheet.Borrowed = true;
   const auto borrowed = sheet.Picture;
@@ -440,18 +440,18 @@ TEST(SheetLoading, AlreadyLoadedStaysAndReleaseOfNotLoadedDoesNothing) {
 
 TEST(SheetLoading, FileNamesAreTheGameNamesAndMissingFilesLeaveItUnloaded) {
   testing::TempFolder folder;
-  ASSERT_TRUE(WriteSheetFile("DATA/Field9.bg", NumberedStrip(), {kFrames, kWidth, kHeight, 0, 0}, false));
+  ASSERT_TRUE(WriteSheetFile(folder.At("DATA/Field9.bg"), NumberedStrip(), {kFrames, kWidth, kHeight, 0, 0}, false));
   TAnimBitmap plain;
-  LoadPlainSheet(plain, "DATA\\FIELD9.BG");
+  LoadPlainSheet(plain, folder.Folders(), "DATA\\FIELD9.BG");
   EXPECT_TRUE(plain.Loaded);
   EXPECT_EQ(plain.Mode, ModePlain);
   EXPECT_EQ(plain.Picture->Pixels, NumberedStrip().Pixels);
   TAnimBitmap missing;
   missing.Mode = 5;
-  LoadCodedSheet(missing, "DATA\\nothere.cnz");
+  LoadCodedSheet(missing, folder.Folders(), "DATA\\nothere.cnz");
   EXPECT_FALSE(missing.Loaded);
   EXPECT_EQ(missing.Mode, 5);
-  LoadCodedSheet(missing, "../DATA/Field9.bg");
+  LoadCodedSheet(missing, folder.Folders(), "../DATA/Field9.bg");
   EXPECT_FALSE(missing.Loaded);
 }
 

@@ -19,9 +19,9 @@ TBitmapFont MakeFont(int32_t frames, int32_t width) {
     std::fill(strip.Row((f - 1) * kGlyphHeight), strip.Row(f * kGlyphHeight - 1) + width,
               static_cast<uint8_t>(f));
   testing::TempFolder folder;
-  EXPECT_TRUE(WriteSheetFile("DATA/FONT.cnz", strip, {frames, width, kGlyphHeight, 0, 0}, true));
+  EXPECT_TRUE(WriteSheetFile(folder.At("DATA/FONT.cnz"), strip, {frames, width, kGlyphHeight, 0, 0}, true));
   TBitmapFont font;
-  LoadFont(font, "DATA\\font.cnz");
+  LoadFont(font, folder.Folders(), "DATA\\font.cnz");
   EXPECT_TRUE(font.Glyphs.Loaded);
   return font;
 }
@@ -125,7 +125,7 @@ TEST(Font, MissingFontDrawsNothingButKeepsItsBox) {
   TBitmapFont font;
   font.Glyphs.FrameWidth = 5;  // what a damaged file left behind
   font.Glyphs.FrameHeight = 9;
-  LoadFont(font, "DATA\\FNT6SWB.cnz");
+  LoadFont(font, folder.Folders(), "DATA\\FNT6SWB.cnz");
   EXPECT_FALSE(font.Glyphs.Loaded);
   EXPECT_EQ(font.Glyphs.Mode, ModeKeyed);
   Surface target(100, 20);

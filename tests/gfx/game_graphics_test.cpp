@@ -53,23 +53,24 @@ class GameGraphicsTest : public ::testing::Test {
   void SetUp() override { testing::ResetAllModules(); }
   void TearDown() override { testing::ResetAllModules(); }
 
-  // Writes every file but `skip`, each with a different OffsetY (its row).
-  void WriteFiles(const std::string& skip) {
+  // Writes every file but `skip` into `folder`, each with a different
+  // OffsetY (its row).
+  void WriteFiles(const std::string& skip, const testing::TempFolder& folder) {
     const std::vector<AssetFile> files = SheetFiles();
     for (size_t i = 0; i < files.size(); ++i) {
       if (files[i].path == skip) continue;
       Surface strip(4, 6);
       std::fill(strip.Pixels.begin(), strip.Pixels.end(), static_cast<uint8_t>(1 + i));
       ASSERT_TRUE(
-          WriteSheetFile(files[i].path, strip, {2, 4, 3, 0, static_cast<int32_t>(10 + i)}, files[i].coded));
+          WriteSheetFile(folder.At(files[i].path), strip, {2, 4, 3, 0, static_cast<int32_t>(10 + i)}, files[i].coded));
     }
   }
   testing::TempFolder folder_;
 };
 
 TEST_F(GameGraphicsTest, LoadsEverySheetAndFontWithItsMode) {
-  WriteFiles("");
-  LoadGameGraphics();
+  WriteFiles("", folder_);
+  LoadGameGraphics(folder_.Folders());
   const std::vector<AssetFile> files = SheetFiles();
   for (size_t i = 0; i < files.size(); ++i) {
     const TAnimBitmap& sheet = *files[i].sheet;
@@ -88,8 +89,8 @@ TEST_F(GameGraphicsTest, MissingFileLeavesOnlyThatSheetUnloaded) {
   for (const char* missing : {"DATA/cbw.cnz", "DATA/Field9.bg", "DATA/sh.cnz", "DATA/FNT6MWB.cnz"}) {
     testing::ResetAllModules();
     testing::TempFolder folder;
-    WriteFiles(missing);
-    LoadGameGraphics();
+    WriteFiles(missing, folder);
+    LoadGameGraphics(folder.Folders());
     for (const AssetFile& file : SheetFiles()) {
       EXPECT_EQ(file.sheet->Loaded, file.path != std::string(missing)) << file.path << " without " << missing;
       const uint16_t mode = file.sheet == &GGraph.sh ? ModeHalfTone : file.coded ? ModeKeyed : ModePlain;
@@ -100,16 +101,16 @@ TEST_F(GameGraphicsTest, MissingFileLeavesOnlyThatSheetUnloaded) {
   EXPECT_EQ(GGraph.FNT6MWB.Glyphs.Loaded, false);
   testing::ResetAllModules();
   testing::TempFolder folder;
-  WriteFiles("DATA/sh.cnz");
-  LoadGameGraphics();
+  WriteFiles("DATA/sh.cnz", folder);
+  LoadGameGraphics(folder.Folders());
   EXPECT_EQ(GGraph.sh.OffsetY, -2);
 }
 
 TEST_F(GameGraphicsTest, ShadowSheetOffsetLoweredByTwo) {
   Surface strip(4, 6);
   std::fill(strip.Pixels.begin(), strip.Pixels.end(), 5);
-  ASSERT_TRUE(WriteSheetFile("DATA/sh.cnz", strip, {2, 4, 3, 7, 10}, true));
-  LoadGameGraphics();
+  ASSERT_TRUE(WriteSheetFile(folder_.At("DATA/sh.cnz"), strip, {2, 4, 3, 7, 10}, true));
+  LoadGameGraphics(folder_.Folders());
   EXPECT_TRUE(GGraph.sh.Loaded);
   EXPECT_EQ(GGraph.sh.OffsetY, 8);
   EXPECT_EQ(GGraph.sh.OffsetX, 7);
@@ -129,13 +130,13 @@ class OrderAudio final : public AudioDevice {
 };
 
 TEST_F(GameGraphicsTest, ReleaseFreesTheSoundBankFirstThenEverything) {
-  WriteFiles("");
+  WriteFiles("", folder_);
   OrderAudio audio;
   SetAudioDevice(&audio);
   const std::vector<uint8_t> bank = {4, 0, 0, 0, 'R', 'I', 'F', 'F'};
   LoadSoundBankFromMemory(bank.data(), bank.size());
   ASSERT_EQ(Sound.SoundSlots[0].Size, 4);
-  LoadGameGraphics();
+  LoadGameGraphics(folder_.Folders());
   ReleaseGameAssets();
   EXPECT_EQ(audio.sheetsLoadedAtForget, std::vector<bool>{true});
   EXPECT_EQ(Sound.SoundSlots[0].Size, 0);

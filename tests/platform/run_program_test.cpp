@@ -41,20 +41,18 @@ class RunProgramTest : public ::testing::Test {
   const std::string helper = (std::filesystem::current_path() / ProgramFileName("print_arguments")).string();
 };
 
-TEST_F(RunProgramTest, ArgumentsArriveUnchangedInTheGivenFolder) {
+// The program starts in this one's folder: what it should work in, it is told.
+TEST_F(RunProgramTest, ArgumentsArriveUnchangedInThisFolder) {
   ASSERT_TRUE(IsProgramFile(helper)) << helper;
   const std::vector<std::string> arguments = {"check",        "",
                                               "two words",    "say \"hi\"",
                                               "a\\\"b",       "trailing\\",
                                               "space then\\", "tab\there",
                                               "x\\\\ y",      "$HOME;`id`|&<>*?%PATH%^"};
-  testing::TempFolder temp;
-  const std::filesystem::path folder = std::filesystem::current_path() / "work folder";
-  std::filesystem::create_directory(folder);
   std::vector<std::string> withExit = arguments;
   withExit.insert(withExit.end(), {"--exit", "3"});
-  const ProgramRun run = RunProgram(helper, withExit, folder.string());
-  std::string expected = "work folder\n";
+  const ProgramRun run = RunProgram(helper, withExit);
+  std::string expected = std::filesystem::current_path().filename().string() + "\n";
   for (const std::string& argument : arguments) expected += argument + "\n";
   EXPECT_TRUE(run.Exited);
   EXPECT_EQ(run.ExitCode, 3);
@@ -64,30 +62,25 @@ TEST_F(RunProgramTest, ArgumentsArriveUnchangedInTheGivenFolder) {
 
 // More output than a pipe holds: reading must go on while the program runs.
 TEST_F(RunProgramTest, ReadsOutputLargerThanAPipe) {
-  const ProgramRun run = RunProgram(helper, {"--lines", "20000"}, ".");
+  const ProgramRun run = RunProgram(helper, {"--lines", "20000"});
   EXPECT_TRUE(run.Exited);
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(std::count(run.Output.begin(), run.Output.end(), '\n'), 20001);
   EXPECT_NE(run.Output.find("\nline 19999\n"), std::string::npos);
 }
 
-TEST_F(RunProgramTest, AMissingProgramOrFolderIsNoRun) {
+TEST_F(RunProgramTest, AMissingProgramIsNoRun) {
   testing::TempFolder temp;
   const std::string missing = (std::filesystem::current_path() / ProgramFileName("no-such-program")).string();
   EXPECT_FALSE(IsProgramFile(missing));
   EXPECT_FALSE(IsProgramFile(std::filesystem::current_path().string()));
-  const ProgramRun noProgram = RunProgram(missing, {}, ".");
+  const ProgramRun noProgram = RunProgram(missing, {});
   EXPECT_TRUE(noProgram.Output.empty());
   EXPECT_FALSE(noProgram.Exited && noProgram.ExitCode == 0);
-  const ProgramRun noFolder = RunProgram(helper, {}, "no such folder");
-  EXPECT_TRUE(noFolder.Output.empty());
-  EXPECT_FALSE(noFolder.Exited && noFolder.ExitCode == 0);
-  // Each says which program could not start, and why.
+  // It says which program could not start, and why.
   EXPECT_EQ(noProgram.Error.rfind("cannot start '" + missing + "': ", 0), 0u) << noProgram.Error;
-  EXPECT_EQ(noFolder.Error.rfind("cannot start '" + helper + "'", 0), 0u) << noFolder.Error;
 #ifndef _WIN32
   EXPECT_EQ(noProgram.Error, "cannot start '" + missing + "': No such file or directory");
-  EXPECT_EQ(noFolder.Error, "cannot start '" + helper + "' in 'no such folder': No such file or directory");
 #endif
 }
 
@@ -108,7 +101,7 @@ TEST_F(RunProgramTest, AFileThatIsNoProgramSaysWhy) {
     temp.WriteFile(c.name, {'\x7f', 'n', 'o', 'p', 'e'});
     std::filesystem::permissions(c.name, c.permissions);
     const std::string path = (std::filesystem::current_path() / c.name).string();
-    const ProgramRun run = RunProgram(path, {}, ".");
+    const ProgramRun run = RunProgram(path, {});
     EXPECT_EQ(run.Error, "cannot start '" + path + "': " + c.reason);
     EXPECT_TRUE(run.Output.empty());
   }

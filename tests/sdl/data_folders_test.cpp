@@ -1,7 +1,6 @@
 #include "sdl/data_folders.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -15,7 +14,6 @@ namespace fs = std::filesystem;
 
 class DataFoldersTest : public ::testing::Test {
  protected:
-  void TearDown() override { SetGameDataFallback(""); }
   glimdra::testing::TempFolder folder_;
   std::string Here(const std::string& relative) const { return folder_.Path() + "/" + relative; }
 };
@@ -38,26 +36,60 @@ TEST_F(DataFoldersTest, ArtworkFromTheSharedFolderSettingsInTheUsersFolder) {
   folder_.WriteFile("share/DATA/Field9.bg", {1});
   folder_.WriteFile("share/DATA/one.sf", {2});
   folder_.WriteFile("user/DATA/one.sf", {3});  // the user's own copy wins
-  ASSERT_TRUE(UseUserDataFolder(Here("user/"), Here("share")));
-  char cwd[4096];
-  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-  EXPECT_EQ(fs::path(cwd), fs::path(Here("user")));
-  EXPECT_EQ(ResolveGamePath("DATA\\FIELD9.BG"), Here("share") + "/DATA/Field9.bg");
-  EXPECT_EQ(ResolveGamePath("data/one.sf"), "DATA/one.sf");
+  const fs::path before = fs::current_path();
+  GameFolders folders;
+  ASSERT_TRUE(UserDataFolders(Here("user/"), Here("share"), folders));
+  // The folders are the game's; the program's current folder stays.
+  EXPECT_EQ(fs::current_path(), before);
+  EXPECT_EQ(ResolveGamePath(folders, "DATA\\FIELD9.BG"), Here("share") + "/DATA/Field9.bg");
+  EXPECT_EQ(ResolveGamePath(folders, "data/one.sf"), Here("user") + "/DATA/one.sf");
   // Not in either folder: a file to be created, in the user's folder.
-  EXPECT_EQ(ResolveGamePath("DATA\\one.cfg"), "DATA/one.cfg");
+  EXPECT_EQ(ResolveGamePath(folders, "DATA\\one.cfg"), Here("user") + "/DATA/one.cfg");
   // Leaving the folder is refused in both places.
-  EXPECT_EQ(ResolveGamePath("..\\share\\DATA\\Field9.bg"), "");
-  SetGameDataFallback("");
-  EXPECT_EQ(ResolveGamePath("DATA\\FIELD9.BG"), "DATA/FIELD9.BG");
+  EXPECT_EQ(ResolveGamePath(folders, "..\\share\\DATA\\Field9.bg"), "");
+  folders.Shared.clear();
+  EXPECT_EQ(ResolveGamePath(folders, "DATA\\FIELD9.BG"), Here("user") + "/DATA/FIELD9.BG");
 }
 
 TEST_F(DataFoldersTest, UserFolderIsCreatedWithItsDataFolder) {
   fs::create_directories(Here("new"));
-  ASSERT_TRUE(UseUserDataFolder(Here("new"), Here("share")));
+  GameFolders folders;
+  ASSERT_TRUE(UserDataFolders(Here("new"), Here("share"), folders));
   EXPECT_TRUE(fs::is_directory(Here("new/DATA")));
-  EXPECT_FALSE(UseUserDataFolder(Here("missing/deeper"), Here("share")));
-  EXPECT_FALSE(UseUserDataFolder("", Here("share")));
+  EXPECT_EQ(folders.Data, Here("new"));
+  EXPECT_EQ(folders.Shared, Here("share"));
+  EXPECT_FALSE(UserDataFolders(Here("missing/deeper"), Here("share"), folders));
+  EXPECT_FALSE(UserDataFolders("", Here("share"), folders));
+  folder_.WriteFile("file/DATA", {1});  // DATA there, but no folder
+  EXPECT_FALSE(UserDataFolders(Here("file"), Here("share"), folders));
+}
+
+// --data DIR: the folder must hold DATA (in any letter case); it is named,
+// never entered.
+TEST_F(DataFoldersTest, ChosenFolderMustHoldData) {
+  fs::create_directories(Here("game/data"));
+  fs::create_directories(Here("empty"));
+  folder_.WriteFile("plain", {1});
+  const fs::path before = fs::current_path();
+  GameFolders folders;
+  std::string why;
+  ASSERT_TRUE(ChosenDataFolder(Here("game"), folders, why)) << why;
+  EXPECT_EQ(folders.Data, Here("game"));
+  EXPECT_EQ(ResolveGamePath(folders, "DATA\\one.cfg"), Here("game") + "/data/one.cfg");
+  const struct {
+    std::string folder, why;
+  } refused[] = {
+      {Here("empty"), "'" + Here("empty") + "' holds no DATA folder"},
+      {Here("plain"), "'" + Here("plain") + "' is not a folder"},
+      {Here("nowhere"), "'" + Here("nowhere") + "' is not a folder"},
+  };
+  for (const auto& c : refused) {
+    GameFolders untouched{"kept", ""};
+    EXPECT_FALSE(ChosenDataFolder(c.folder, untouched, why)) << c.folder;
+    EXPECT_EQ(why, c.why);
+    EXPECT_EQ(untouched.Data, "kept");
+  }
+  EXPECT_EQ(fs::current_path(), before);
 }
 
 }  // namespace

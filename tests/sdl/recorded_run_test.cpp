@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/form.h"
+#include "app/game_session.h"
 #include "app/run_playback.h"
 #include "game/game.h"
 #include "gamedata/level_pack.h"
@@ -37,8 +38,8 @@ void CopyArtwork(const testing::TempFolder& folder) {
     if (entry.path().extension() == ".cfg") fs::remove(entry.path());
 }
 
-bool SettingsFileExists() {
-  for (const auto& entry : fs::directory_iterator("DATA"))
+bool SettingsFileExists(const testing::TempFolder& folder) {
+  for (const auto& entry : fs::directory_iterator(folder.At("DATA")))
     if (entry.path().extension() == ".cfg") return true;
   return false;
 }
@@ -95,13 +96,13 @@ class Recorder {
   // keys, the first level with arrows, a pause by focus loss ended by a
   // click, leaving with 'E' and typing a name into the table.
   // `packPath`: the game is played on that pack, as with --levels.
-  Recording Record(const std::string& packPath = "") {
+  Recording Record(const GameFolders& folders, const std::string& packPath = "") {
     testing::ResetAllModules();
     if (!packPath.empty()) {
       std::string report;
       EXPECT_TRUE(PlayLevelPackFile(packPath, report)) << report;
     }
-    InitialiseModules();
+    InitialiseModules(folders);
     // The player's own settings file: sound on and a table any score enters.
     Sound.SoundOn = true;
     for (int32_t i = 1; i <= WinnerEntries; ++i) Settings.WinnersTable[i].Score = -10 * i;
@@ -174,7 +175,7 @@ const Recording& TheRecording() {
     testing::TempFolder folder;
     CopyArtwork(folder);
     Recorder recorder;
-    return recorder.Record();
+    return recorder.Record(folder.Folders());
   }();
   return recording;
 }
@@ -187,7 +188,7 @@ const Recording& ThePackRecording() {
     testing::TempFolder folder;
     CopyArtwork(folder);
     Recorder recorder;
-    return recorder.Record(ExamplePack);
+    return recorder.Record(folder.Folders(), ExamplePack);
   }();
   return recording;
 }
@@ -206,7 +207,7 @@ class RecordedRunTest : public ::testing::Test {
 
   int Verify(const std::string& text, std::string& err, const std::string& levels = "") {
     std::ostringstream out, errors;
-    const int status = replay::VerifyRun(text, "run", levels, out, errors);
+    const int status = replay::VerifyRun(text, "run", levels, verifyFolder_.Folders(), out, errors);
     UseLevelPack({}, {});
     err = errors.str();
     return status;
@@ -238,7 +239,7 @@ TEST_F(RecordedRunTest, TheRunCarriesEveryInputAndWhatTheGameStartedFrom) {
 TEST_F(RecordedRunTest, VerifiesHeadlessWhateverTheSettingsFileHolds) {
   std::string err;
   EXPECT_EQ(Verify(recording_->text, err), 0) << err << recording_->text;
-  EXPECT_FALSE(SettingsFileExists()) << "verifying wrote the settings file";
+  EXPECT_FALSE(SettingsFileExists(verifyFolder_)) << "verifying wrote the settings file";
 }
 
 TEST_F(RecordedRunTest, ChangedInputsFailVerification) {
@@ -303,13 +304,13 @@ TEST_F(RecordedRunTest, PlaysBackToTheSameEndAndPicture) {
   std::string error;
   ASSERT_TRUE(ParseRecordedRun(recording_->text, run, error)) << error;
   testing::ResetAllModules();
-  SetSettingsFileWritable(false);
-  InitialiseModules();
-  for (const auto& setting : run.Settings) ASSERT_TRUE(SetRunSetting(setting.first, setting.second));
+  // Started as the window starts a run played back: its table, its seed.
+  GameSession session(verifyFolder_.Folders());
+  session.KeepLevels();
+  const uint32_t seed = session.StartModules(nullptr, &run, false);
+  EXPECT_EQ(seed, run.Seed);
   testing::CountingHost host;
-  SetHost(&host);
-  FormCreateWithSeed(run.Seed);
-  FormShow();
+  session.ShowGame(&host, seed);
   const int64_t firings = run.Firings;
   RunPlayback playback(std::move(run));
   int finished = 0;
@@ -317,13 +318,11 @@ TEST_F(RecordedRunTest, PlaysBackToTheSameEndAndPicture) {
   playback.Attach();
   for (int64_t i = 0; i < firings + 20; ++i) FormTimer();  // the end holds the game still
   playback.Detach();
-  SetSettingsFileWritable(true);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(SummaryJson(RunSummary()), SummaryJson(recording_->summary));
   EXPECT_TRUE(GlimdraForm.Screen.Pixels == recording_->lastPicture.Pixels) << "the last picture differs";
-  EXPECT_FALSE(SettingsFileExists()) << "playing back wrote the settings file";
-  FormDestroy();
-  SetHost(nullptr);
+  EXPECT_FALSE(SettingsFileExists(verifyFolder_)) << "playing back wrote the settings file";
+  session.End();
 }
 
 }  // namespace

@@ -111,8 +111,8 @@ class SoakTest : public ::testing::Test {
     // replay starts.
     const std::filesystem::path data = std::filesystem::path(BuildDir()) / "DATA";
     ASSERT_TRUE(std::filesystem::is_directory(data)) << "no " << data << "; set GLIMDRA_BUILD_DIR";
-    std::filesystem::copy(data, "DATA", std::filesystem::copy_options::recursive);
-    std::filesystem::remove("DATA/one.cfg");
+    std::filesystem::copy(data, folder_.At("DATA"), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(folder_.At("DATA/one.cfg"));
   }
 
   TempFolder folder_;
@@ -220,7 +220,7 @@ TEST_F(SoakTest, RandomPlayKeepsInvariantsAndMemory) {
 
   NullBuffer nothing;
   std::ostream out(&nothing);
-  ReplayEngine engine(out);
+  ReplayEngine engine(out, folder_.Folders());
   RandomPlayer player(engine, seed, script.get());
   std::string error;
   ASSERT_EQ(engine.RunLine("seed " + std::to_string(seed), error), LineResult::Ok) << error;

@@ -70,10 +70,10 @@ class GeneratedBankTest : public ::testing::Test {
     std::ifstream in(bankPath, std::ios::binary);
     ASSERT_TRUE(in) << bankPath;
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    // Loaded the way the game loads it, from "data/one.sf" in the current folder.
+    // Loaded the way the game loads it, as "data/one.sf" in the game's folder.
     TempFolder folder;
     folder.WriteFile("DATA/one.sf", bytes);
-    LoadSoundBank();
+    LoadSoundBank(folder.Folders());
     for (int k = 0; k < SoundSlotCount; ++k)
       ParseWave(Sound.SoundSlots[static_cast<size_t>(k)].Block, waves[static_cast<size_t>(k)]);
     ResetAllModules();

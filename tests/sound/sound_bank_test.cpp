@@ -106,7 +106,7 @@ TEST_P(SoundBankTest, FromFileKeepsTheSlotsReadCompletely) {
   TempFolder folder;
   // The game names the file "data/one.sf"; the build writes DATA/one.sf.
   folder.WriteFile("DATA/one.sf", GetParam().bytes);
-  LoadSoundBank();
+  LoadSoundBank(folder.Folders());
   ExpectSlots(GetParam());
 }
 
@@ -133,7 +133,7 @@ TEST_F(SoundBankLifeTest, MissingFileLeavesEverySlotEmpty) {
   TempFolder folder;
   const Bytes old = Records(3);
   LoadSoundBankFromMemory(old.data(), old.size());
-  LoadSoundBank();  // no file here: the old bank is gone all the same
+  LoadSoundBank(folder.Folders());  // no file here: the old bank is gone all the same
   for (const TSoundSlot& slot : Sound.SoundSlots) EXPECT_EQ(slot.Size, 0);
 }
 
@@ -142,7 +142,7 @@ TEST_F(SoundBankLifeTest, InitEmptiesSlotsAndLoadsTheBank) {
   folder.WriteFile("data/ONE.SF", Records(2));
   Sound.SoundSlots[30].Block = {1, 2};
   Sound.SoundSlots[30].Size = 2;
-  InitSoundUnit();
+  InitSoundUnit(folder.Folders());
   EXPECT_EQ(Sound.SoundSlots[0].Size, 3);
   EXPECT_EQ(Sound.SoundSlots[1].Size, 4);
   EXPECT_EQ(Sound.SoundSlots[30].Size, 0);

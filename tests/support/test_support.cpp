@@ -12,16 +12,12 @@ namespace glimdra::testing {
 void ResetAllModules() { glimdra::ResetAllModules(); }
 
 TempFolder::TempFolder() {
-  char buffer[4096];
-  previous_ = getcwd(buffer, sizeof buffer) ? buffer : ".";
   std::string pattern = (std::filesystem::temp_directory_path() / "glimdra-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) std::abort();
   path_ = pattern;
-  if (chdir(path_.c_str()) != 0) std::abort();
 }
 
 TempFolder::~TempFolder() {
-  if (chdir(previous_.c_str()) != 0) std::abort();
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }

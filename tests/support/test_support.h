@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/window_host.h"
+#include "platform/game_path.h"
 #include "sound/audio_device.h"
 
 namespace glimdra::testing {
@@ -13,8 +14,9 @@ namespace glimdra::testing {
 // Puts every module of the game back to its state at program start.
 void ResetAllModules();
 
-// Makes a fresh empty folder and changes into it for the lifetime of the
-// object; changes back and removes it afterwards.
+// Makes a fresh empty folder for the lifetime of the object and removes it
+// afterwards; the current folder stays as it is: the game is given the
+// folder (Folders()) as it is given its own.
 class TempFolder {
  public:
   TempFolder();
@@ -22,12 +24,15 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
   const std::string& Path() const { return path_; }
+  // The game's folders with this one holding DATA.
+  GameFolders Folders() const { return {path_, ""}; }
+  // The path of `relative` inside the folder.
+  std::string At(const std::string& relative) const { return path_ + "/" + relative; }
   // Writes a file (folders created as needed) relative to the folder.
   void WriteFile(const std::string& relative, const std::vector<uint8_t>& bytes) const;
 
  private:
   std::string path_;
-  std::string previous_;
 };
 
 // The folder holding the generated DATA/ of this build.

@@ -91,7 +91,7 @@ TEST_F(ModuleSnapshotTest, AGameResumedFromASnapshotGoesOnAsTheGameItWasTakenFro
     Outcome first;
     std::optional<ModuleSnapshot> snapshot;
     {
-      ReplayEngine engine(out);
+      ReplayEngine engine(out, folder_.Folders());
       RunLines(engine, c.before);
       snapshot = ModuleSnapshot::Take();
       first = Continue(out, engine, c.later);
@@ -100,7 +100,7 @@ TEST_F(ModuleSnapshotTest, AGameResumedFromASnapshotGoesOnAsTheGameItWasTakenFro
     }
     testing::ResetAllModules();
     ReplayEngine resumed(
-        out, [&] { snapshot->Restore(); }, StartUpLeaves::RunningGame);
+        out, folder_.Folders(), [&] { snapshot->Restore(); }, StartUpLeaves::RunningGame);
     const Outcome again = Continue(out, resumed, c.later);
     EXPECT_EQ(first.trace, again.trace);
     EXPECT_FALSE(first.screen.empty());

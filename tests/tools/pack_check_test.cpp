@@ -70,7 +70,7 @@ TEST_F(PackCheckTest, TheCheckerTellsWinnableUnwinnableAndUndecidedLevelsApart) 
   {
     std::ostringstream out;
     std::ostringstream err;
-    replay::ReplayEngine engine(out);
+    replay::ReplayEngine engine(out, folder_.Folders());
     EXPECT_EQ(engine.RunScript(script, err), 0) << err.str();
     // The practice game of the pack's first level ends at the menu.
     EXPECT_EQ(Game.GameState, gsMenu);

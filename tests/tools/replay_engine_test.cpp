@@ -23,7 +23,7 @@ ScriptRun RunScript(const std::string& script) {
   std::ostringstream out, err;
   int status = 0;
   {
-    ReplayEngine engine(out);
+    ReplayEngine engine(out, folder.Folders());
     status = engine.RunScript(in, err);
   }
   testing::ResetAllModules();

@@ -36,10 +36,10 @@ std::string GridJson(const Grid& grid) {
 }  // namespace
 
 struct ReplayEngine::Impl {
-  Impl(std::ostream& stream, ModuleStartUp startUp, StartUpLeaves leaves)
+  Impl(std::ostream& stream, GameFolders folders, ModuleStartUp startUp, StartUpLeaves leaves)
       : out(stream),
         audio(stream, [this] { return player.Firings(); }),
-        player(Stage(std::move(startUp), leaves)) {}
+        player(Stage(std::move(folders), std::move(startUp), leaves)) {}
 
   std::ostream& out;
   ReplayHost host;
@@ -47,8 +47,9 @@ struct ReplayEngine::Impl {
   RunPlayer player;  // after what its stage hands the game, so that it leaves first
   bool trace = false;
 
-  RunStage Stage(ModuleStartUp startUp, StartUpLeaves leaves) {
+  RunStage Stage(GameFolders folders, ModuleStartUp startUp, StartUpLeaves leaves) {
     RunStage stage;
+    stage.Folders = std::move(folders);
     stage.Enter = [this] {
       SetHost(&host);
       SetAudioDevice(&audio);
@@ -129,8 +130,9 @@ LineResult ReplayEngine::Impl::Run(const ScriptCommand& c, std::string& error) {
   return LineResult::Ok;
 }
 
-ReplayEngine::ReplayEngine(std::ostream& out, ModuleStartUp startUp, StartUpLeaves leaves)
-    : impl_(new Impl(out, std::move(startUp), leaves)) {}
+ReplayEngine::ReplayEngine(std::ostream& out, GameFolders folders, ModuleStartUp startUp,
+                           StartUpLeaves leaves)
+    : impl_(new Impl(out, std::move(folders), std::move(startUp), leaves)) {}
 
 ReplayEngine::~ReplayEngine() { delete impl_; }
 

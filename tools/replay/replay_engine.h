@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/script_reader.h"
+#include "platform/game_path.h"
 
 namespace glimdra::replay {
 
@@ -14,7 +15,7 @@ enum class LineResult { Ok, Malformed, WriteFailed, Quit };
 
 // Brings the program's modules to their state after module initialisation.
 // The default reads the sound bank, the artwork and the settings file from
-// DATA/; a caller that plays many short games in one process may put back a
+// DATA/ in the engine's folders; a caller that plays many short games in one process may put back a
 // state it saved instead. It runs with the engine's audio device installed.
 using ModuleStartUp = std::function<void()>;
 
@@ -28,7 +29,9 @@ enum class StartUpLeaves { InitialisedModules, RunningGame };
 
 class ReplayEngine {
  public:
-  explicit ReplayEngine(std::ostream& out, ModuleStartUp startUp = {},
+  // `folders` hold the DATA the game reads and writes (none: the current
+  // folder's).
+  explicit ReplayEngine(std::ostream& out, GameFolders folders = {}, ModuleStartUp startUp = {},
                         StartUpLeaves leaves = StartUpLeaves::InitialisedModules);
   ~ReplayEngine();
   ReplayEngine(const ReplayEngine&) = delete;

@@ -12,7 +12,7 @@
 namespace glimdra::replay {
 
 int VerifyRun(const std::string& text, const std::string& name, const std::string& levelsPath,
-              std::ostream& out, std::ostream& err) {
+              const GameFolders& folders, std::ostream& out, std::ostream& err) {
   RecordedRun run;
   std::string error;
   if (!ParseRecordedRun(text, run, error)) {
@@ -35,7 +35,7 @@ int VerifyRun(const std::string& text, const std::string& name, const std::strin
   JsonFields replayed;
   {
     // The run read once, played as any script is.
-    ReplayEngine engine(trace);
+    ReplayEngine engine(trace, folders);
     std::string problem;
     for (const ScriptCommand& command : RunCommands(run)) {
       const LineResult result = engine.RunCommand(command, problem);

@@ -1,6 +1,6 @@
 // A copy of the game that only saves winners, for the test of two copies
-// saving at once: started in a folder with a DATA/ folder, it reads the
-// settings file as the game does at start-up, then puts COUNT winners named
+// saving at once: given a folder with a DATA/ folder, it reads the
+// settings file there as the game does at start-up, then puts COUNT winners named
 // NAME0, NAME1, ... into the table, each saved at once. Their scores are
 // 200000 + 2 * ((i * 37) % COUNT) + PARITY, so two copies with parities 0 and
 // 1 never give the same score and their best entries come at any time of the
@@ -16,27 +16,28 @@
 
 int main(int argc, char** argv) {
   using namespace glimdra;
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: save_winners NAME COUNT PARITY\n");
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: save_winners FOLDER NAME COUNT PARITY\n");
     return 2;
   }
   UseBinaryStandardOutput();
-  const std::string name = argv[1];
-  const int count = std::atoi(argv[2]);
-  const int parity = std::atoi(argv[3]);
+  const GameFolders folders{argv[1], ""};
+  const std::string name = argv[2];
+  const int count = std::atoi(argv[3]);
+  const int parity = std::atoi(argv[4]);
   int problems = 0;
   SetProblemListener([&problems](const std::string& problem) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     ++problems;
   });
-  ReadSettings();
+  ReadSettings(folders);
   for (int i = 0; i < count; ++i) {
     Settings.WinnersTable[WinnerEntries] = {name + std::to_string(i),
                                             200000 + 2 * ((i * 37) % count) + parity};
     InsertWinner();
   }
   // The file, not this copy's memory: read it again as the next start would.
-  ReadSettings();
+  ReadSettings(folders);
   for (int i = 1; i < WinnerEntries; ++i) {
     std::printf("%lld %s\n", static_cast<long long>(Settings.WinnersTable[i].Score),
                 Settings.WinnersTable[i].Name.c_str());
