@@ -120,7 +120,8 @@ bool ParseSettingsImage(const uint8_t* data, size_t size, SavedSettings& saved) 
   // The stored length may run past the record (up to 255); it then cannot
   // equal a tag of at most 250 characters anyway.
   const size_t tagLength = std::min<size_t>(tag[0], TagRecordSize - 1);
-  if (tag[0] != tagLength || !IsThisMachinesTag(TakeText(tag, tagLength), Settings.Folders.Data)) return false;
+  if (tag[0] != tagLength || !IsThisMachinesTag(TakeText(tag, tagLength), Settings.Folders.Data))
+    return false;
   saved.SoundOn = data[SoundOffset] != 0;
   for (int32_t i = 1; i <= WinnerEntries; ++i) {
     saved.Table[i].Name = DecodeName(table[i].Name);

@@ -23,7 +23,7 @@ struct MachineFacts {
   uint64_t ProcessorsOnline = 0;  // only the earlier rule used it
   bool HaveHostName = false;
   std::string HostName;
-  int64_t RootSize = -1;     // total bytes of "/" (Windows: of its own drive), -1 unknown
+  int64_t RootSize = -1;  // total bytes of "/" (Windows: of its own drive), -1 unknown
   // The game's folder (where its settings file is): the total bytes of its
   // file system, and its absolute path as the system names it (links
   // followed), as the current directory was named when the game entered it.

@@ -70,7 +70,8 @@ GameFolders ChooseDataFolders() {
   SDL_free(pref);
   GameFolders folders;
   if (UserDataFolders(userFolder, shared, folders)) return folders;
-  std::fprintf(stderr, "glimdra: cannot use the data folder '%s'; settings are not kept\n", userFolder.c_str());
+  std::fprintf(stderr, "glimdra: cannot use the data folder '%s'; settings are not kept\n",
+               userFolder.c_str());
   // The artwork is still found, through the shared folder, from wherever
   // the program was started.
   return {"", shared};

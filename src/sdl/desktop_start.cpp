@@ -81,7 +81,8 @@ int TellLevels(const CommandLine& line, const RecordedRun* run, const std::strin
   }
   for (size_t pos = 0; pos < report.size();) {
     const size_t end = std::min(report.find('\n', pos), report.size());
-    std::fprintf(stderr, "glimdra: --play '%s': %s\n", line.PlayFile.c_str(), report.substr(pos, end - pos).c_str());
+    std::fprintf(stderr, "glimdra: --play '%s': %s\n", line.PlayFile.c_str(),
+                 report.substr(pos, end - pos).c_str());
     pos = end + 1;
   }
   // A run names its own levels; only a version 1 run takes --levels.
@@ -104,9 +105,10 @@ int PrepareDesktop(const CommandLine& line, const std::string& program, DesktopS
     return 2;
   }
   if (start.Record && RecordsIntoGameFiles(line.RecordFile, setup.Folders)) {
-    std::fprintf(stderr,
-                 "glimdra: --record '%s' is among the game's own files in DATA; the run is not recorded there\n",
-                 line.RecordFile.c_str());
+    std::fprintf(
+        stderr,
+        "glimdra: --record '%s' is among the game's own files in DATA; the run is not recorded there\n",
+        line.RecordFile.c_str());
     start.Record.reset();
     // Opening it made it; nothing of it stays.
     if (!recordExisted) std::remove(line.RecordFile.c_str());

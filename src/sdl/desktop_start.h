@@ -19,8 +19,8 @@ using FilePtr = std::unique_ptr<std::FILE, CloseFile>;
 
 struct DesktopStart {
   WindowSetup Setup;
-  FilePtr Record;     // open until the session has ended
-  std::string Edit;   // the pack of --edit, absolute; empty: the game
+  FilePtr Record;       // open until the session has ended
+  std::string Edit;     // the pack of --edit, absolute; empty: the game
   std::string Program;  // the folder of the program, where the checker is
 };
 

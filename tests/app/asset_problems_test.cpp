@@ -33,7 +33,9 @@ TEST(AssetProblemsTest, EachFileThatCannotBeReadIsNamedInOneLine) {
        "Field9.bg",
        {"cannot read the artwork 'DATA/Field9.bg': not a picture sheet the game can read; it is not drawn"}},
       // The bank's reader names the file in full: FOLDER stands for the game's folder.
-      {"one.sf", nullptr, {"cannot read 'FOLDER/DATA/one.sf': No such file or directory; the game is silent"}},
+      {"one.sf",
+       nullptr,
+       {"cannot read 'FOLDER/DATA/one.sf': No such file or directory; the game is silent"}},
   };
   const fs::path data = fs::absolute(fs::path(testing::BuildDir()) / "DATA");
   for (const Case& c : cases) {

@@ -14,7 +14,7 @@ class EditorCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     session_ = EditorSession{};
-    ASSERT_TRUE(OpenPack(session_.Model, "keys.pack"));
+    ASSERT_TRUE(OpenPack(session_.Model, folder_.At("keys.pack")));
   }
   EditorRequest Key(int32_t key, bool ctrl = false, bool shift = false) {
     return HandleEditorKey(session_, key, ctrl, shift);
@@ -70,7 +70,7 @@ TEST_F(EditorCommandsTest, KeysAndClicksEditAndLeavingWithUnsavedChangesAsksFirs
   EXPECT_EQ(Key('S'), EditorRequest::Leave);
   EXPECT_FALSE(session_.Model.Dirty);
   EditorModel saved;
-  ASSERT_TRUE(OpenPack(saved, "keys.pack"));
+  ASSERT_TRUE(OpenPack(saved, folder_.At("keys.pack")));
   EXPECT_EQ(saved.Levels, session_.Model.Levels);
   EXPECT_EQ(Key(vk::Escape), EditorRequest::Leave);  // nothing unsaved: at once
 }

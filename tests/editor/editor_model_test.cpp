@@ -16,7 +16,7 @@ namespace {
 
 class EditorModelTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(OpenPack(model_, "mine.pack")); }
+  void SetUp() override { ASSERT_TRUE(OpenPack(model_, folder_.At("mine.pack"))); }
   testing::TempFolder folder_;
   EditorModel model_;
 };
@@ -157,15 +157,15 @@ TEST_F(EditorModelTest, SavedPacksLoadBackAndAPackThatDoesNotLoadIsNotOpened) {
   EXPECT_FALSE(model_.Dirty);
   std::vector<LevelText> back;
   std::string report;
-  ASSERT_TRUE(LoadLevelPackForPlay("mine.pack", back, report)) << report;
+  ASSERT_TRUE(LoadLevelPackForPlay(folder_.At("mine.pack"), back, report)) << report;
   EXPECT_EQ(back, model_.Levels);
   EditorModel again;
-  ASSERT_TRUE(OpenPack(again, "mine.pack"));
+  ASSERT_TRUE(OpenPack(again, folder_.At("mine.pack")));
   EXPECT_EQ(again.Levels, model_.Levels);
 
-  std::ofstream("broken.pack") << "\"only a name\"\n";
+  std::ofstream(folder_.At("broken.pack")) << "\"only a name\"\n";
   EditorModel broken;
-  EXPECT_FALSE(OpenPack(broken, "broken.pack"));
+  EXPECT_FALSE(OpenPack(broken, folder_.At("broken.pack")));
   EXPECT_NE(broken.Status.find("broken.pack:1: level 1 is incomplete"), std::string::npos) << broken.Status;
 }
 

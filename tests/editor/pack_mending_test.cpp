@@ -26,10 +26,16 @@ class PackMendingTest : public ::testing::Test {
   void SetUp() override {
     // Level 2's first row (line 16) has a second start (an error) and a
     // floor letter the game does not know (a warning).
-    std::ofstream("bad.pack") << "# head\n"
-                              << Level("Good", "RbE                 ")
-                              << Level("Bad", "RbRbQ               ");
-    ASSERT_TRUE(OpenPack(session_.Model, "bad.pack"));
+    std::ofstream(Bad()) << "# head\n"
+                         << Level("Good", "RbE                 ") << Level("Bad", "RbRbQ               ");
+    ASSERT_TRUE(OpenPack(session_.Model, Bad()));
+  }
+  std::string Bad() const { return folder_.At("bad.pack"); }
+  std::string ErrorLine() const {
+    return Bad() + ":16: level 2 row 1 column 2: a second start cell (the first is column 1 row 1)";
+  }
+  std::string WarningLine() const {
+    return Bad() + ":16: warning: level 2 row 1 column 3: unknown floor letter 'Q' is a hole";
   }
   EditorRequest Key(int32_t key, bool ctrl = false) { return HandleEditorKey(session_, key, ctrl, false); }
   void Brush(char letter) {
@@ -41,14 +47,10 @@ class PackMendingTest : public ::testing::Test {
   EditorSession session_;
 };
 
-const char ErrorLine[] =
-    "bad.pack:16: level 2 row 1 column 2: a second start cell (the first is column 1 row 1)";
-const char WarningLine[] = "bad.pack:16: warning: level 2 row 1 column 3: unknown floor letter 'Q' is a hole";
-
 TEST_F(PackMendingTest, APackWithAnErrorAndAWarningOpensShowsBothAndReadsCleanOnceMended) {
   EditorModel& model = session_.Model;
-  EXPECT_EQ(model.Messages, (std::vector<std::string>{ErrorLine, WarningLine}));
-  EXPECT_EQ(model.Status, "Opened bad.pack, 1 error, 1 warning (M shows them)");
+  EXPECT_EQ(model.Messages, (std::vector<std::string>{ErrorLine(), WarningLine()}));
+  EXPECT_EQ(model.Status, "Opened " + Bad() + ", 1 error, 1 warning (M shows them)");
   ASSERT_EQ(model.Levels.size(), 2u);
   EXPECT_EQ(model.Levels[1].Rows[0], "RbRbQ               ");  // the unknown letter as written
   EXPECT_FALSE(model.Dirty);
@@ -68,22 +70,22 @@ TEST_F(PackMendingTest, APackWithAnErrorAndAWarningOpensShowsBothAndReadsCleanOn
   Key('B');  // one start, on column 3
   Key('S', true);
   // The saved file as the reader sees it: only the warning is left.
-  EXPECT_EQ(model.Messages, (std::vector<std::string>{WarningLine}));
-  EXPECT_EQ(model.Status, "Saved bad.pack, 1 warning (M shows them)");
+  EXPECT_EQ(model.Messages, (std::vector<std::string>{WarningLine()}));
+  EXPECT_EQ(model.Status, "Saved " + Bad() + ", 1 warning (M shows them)");
 
   Brush('R');
   Key(vk::Space);
   EXPECT_EQ(LevelProblems(model), "");
   Key('S', true);
   EXPECT_TRUE(model.Messages.empty());
-  EXPECT_EQ(model.Status, "Saved bad.pack");
+  EXPECT_EQ(model.Status, "Saved " + Bad());
   Key('M');  // nothing to show
   EXPECT_EQ(session_.Mode, EditorMode::Editing);
 
   EditorModel again;
-  ASSERT_TRUE(OpenPack(again, "bad.pack"));
+  ASSERT_TRUE(OpenPack(again, Bad()));
   EXPECT_TRUE(again.Messages.empty());
-  EXPECT_EQ(again.Status, "Opened bad.pack");
+  EXPECT_EQ(again.Status, "Opened " + Bad());
   EXPECT_EQ(again.Levels[1].Rows[0], "R R Rb              ");
 }
 

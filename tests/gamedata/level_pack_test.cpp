@@ -240,20 +240,20 @@ TEST_F(LevelPackTest, ThePackSettingsFileIsNamedAfterThePackAndStaysInTheDataFol
 TEST_F(LevelPackTest, EachPackFileHasATableOfItsOwnWhateverItIsCalled) {
   testing::TempFolder folder;
   namespace fs = std::filesystem;
-  fs::create_directories("a");
-  fs::create_directories("b");
+  fs::create_directories(folder.At("a"));
+  fs::create_directories(folder.At("b"));
   for (const char* path : {"my pack.pack", "my_pack.pack", "a/pack.pack", "b/pack.pack"})
-    std::ofstream(path) << Join(GoodLevel());
+    std::ofstream(folder.At(path)) << Join(GoodLevel());
   // Names that read alike, or one name in two folders: two tables.
-  EXPECT_NE(PackSettingsFileName("my pack.pack"), PackSettingsFileName("my_pack.pack"));
-  EXPECT_NE(PackSettingsFileName("a/pack.pack"), PackSettingsFileName("b/pack.pack"));
+  EXPECT_NE(PackSettingsFileName(folder.At("my pack.pack")), PackSettingsFileName(folder.At("my_pack.pack")));
+  EXPECT_NE(PackSettingsFileName(folder.At("a/pack.pack")), PackSettingsFileName(folder.At("b/pack.pack")));
   // One file by any way to it: one table.
-  const std::string table = PackSettingsFileName("a/pack.pack");
-  EXPECT_EQ(PackSettingsFileName("b/../a/./pack.pack"), table);
-  EXPECT_EQ(PackSettingsFileName(fs::absolute("a/pack.pack").string()), table);
+  const std::string table = PackSettingsFileName(folder.At("a/pack.pack"));
+  EXPECT_EQ(PackSettingsFileName(folder.At("b/../a/./pack.pack")), table);
+  EXPECT_EQ(PackSettingsFileName(fs::canonical(folder.At("a/pack.pack")).string()), table);
 #ifndef _WIN32  // no symbolic links to make there
-  fs::create_symlink("../a/pack.pack", "b/link.pack");
-  EXPECT_EQ(PackSettingsFileName("b/link.pack"), table);
+  fs::create_symlink("../a/pack.pack", folder.At("b/link.pack"));
+  EXPECT_EQ(PackSettingsFileName(folder.At("b/link.pack")), table);
 #endif
 }
 
@@ -261,19 +261,20 @@ TEST_F(LevelPackTest, SavedFilesReadBackAndUnreadableOnesSaySo) {
   testing::TempFolder folder;
   const std::vector<LevelText> builtIn = BuiltInLevels();
   std::string error;
-  ASSERT_TRUE(SaveLevelPackFile("nine.pack", builtIn, error)) << error;
+  ASSERT_TRUE(SaveLevelPackFile(folder.At("nine.pack"), builtIn, error)) << error;
   std::vector<LevelText> back;
   std::string report;
-  ASSERT_TRUE(LoadLevelPackForPlay("nine.pack", back, report)) << report;
+  ASSERT_TRUE(LoadLevelPackForPlay(folder.At("nine.pack"), back, report)) << report;
   EXPECT_EQ(back, builtIn);
-  EXPECT_FALSE(LoadLevelPackForPlay("missing.pack", back, report));
+  EXPECT_FALSE(LoadLevelPackForPlay(folder.At("missing.pack"), back, report));
   EXPECT_NE(report.find("missing.pack: cannot be read"), std::string::npos) << report;
-  EXPECT_FALSE(SaveLevelPackFile("no-such-folder/x.pack", builtIn, error));
+  EXPECT_FALSE(SaveLevelPackFile(folder.At("no-such-folder/x.pack"), builtIn, error));
   EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
 
-  std::ofstream("bad.pack") << Join(GoodLevel()).substr(0, 14);
-  EXPECT_FALSE(PlayLevelPackFile("bad.pack", report));
-  EXPECT_EQ(report, "bad.pack:1: level 1 is incomplete: 2 of its 12 lines (name, parameters, ten rows)\n");
+  const std::string bad = folder.At("bad.pack");
+  std::ofstream(bad) << Join(GoodLevel()).substr(0, 14);
+  EXPECT_FALSE(PlayLevelPackFile(bad, report));
+  EXPECT_EQ(report, bad + ":1: level 1 is incomplete: 2 of its 12 lines (name, parameters, ten rows)\n");
   EXPECT_EQ(PlayableLevelCount(), 9);
 }
 

@@ -198,7 +198,8 @@ TEST_F(MachineTagTest, PosixFactsDescribeThisMachineAndFolder) {
   EXPECT_EQ(std::filesystem::path(facts.CurrentDirectory), real);
   std::filesystem::create_directory_symlink(real, folder.At("link"));
   EXPECT_EQ(ReadPosixMachineFacts(folder.At("link/")).CurrentDirectory, real.string());
-  EXPECT_EQ(std::filesystem::path(ReadPosixMachineFacts("").CurrentDirectory), std::filesystem::current_path());
+  EXPECT_EQ(std::filesystem::path(ReadPosixMachineFacts("").CurrentDirectory),
+            std::filesystem::current_path());
   // With no source installed the tag is made from these facts.
   SetMachineFactsSource({});
   const std::string here = BuildMachineTag(folder.Path());

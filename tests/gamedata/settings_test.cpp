@@ -58,6 +58,7 @@ class SettingsFileTest : public ::testing::Test {
   void SetUp() override {
     testing::ResetAllModules();
     fs::create_directory(Data());
+    Settings.Folders = folder_.Folders();  // where a save before any read goes
     UseFacts(FactsOf("bubbles", "/games/glimdra"));
     SetProblemListener([this](const std::string& problem) { problems_.push_back(problem); });
   }
@@ -457,7 +458,8 @@ TEST_F(SettingsFileTest, FailedWriteLeavesOldFileIntact) {
     EXPECT_EQ(InsertWinner(), 1);
   }
   ASSERT_EQ(problems_.size(), 1u);
-  EXPECT_EQ(problems_[0], "cannot save the best players and settings in '" + FilePath().string() + "': File too large");
+  EXPECT_EQ(problems_[0],
+            "cannot save the best players and settings in '" + FilePath().string() + "': File too large");
   EXPECT_EQ(Settings.WinnersTable[1].Name, "LOST");  // memory still changed
   EXPECT_EQ(ReadBytes(FilePath()), before);
   size_t files = 0;
@@ -535,7 +537,8 @@ TEST_F(SettingsFileTest, FileNameIgnoresLetterCase) {
   // Rewritten in place: the folder holds that one file under its own name
   // (asking for "one.cfg" would find it too where letter case is ignored).
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder_.At("data"))) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder_.At("data")))
+    names.push_back(entry.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"ONE.CFG"});
 }
 

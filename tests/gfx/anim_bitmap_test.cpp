@@ -402,7 +402,8 @@ TEST(SheetLoading, DamagedFilesLeaveTheSheetNotLoaded) {
 
 TEST(SheetLoading, AlreadyLoadedStaysAndReleaseOfNotLoadedDoesNothing) {
   testing::TempFolder folder;
-  ASSERT_TRUE(WriteSheetFile(folder.At("DATA/cbw.cnz"), NumberedStrip(), {kFrames, kWidth, kHeight, 3, 4}, true));
+  ASSERT_TRUE(
+      WriteSheetFile(folder.At("DATA/cbw.cnz"), NumberedStrip(), {kFrames, kWidth, kHeight, 3, 4}, true));
   ASSERT_TRUE(WriteSheetFile(folder.At("DATA/Other.cnz"), Surface(5, 5), {1, 5, 5, 0, 0}, true));
   TAnimBitmap sheet;
   LoadCodedSheet(sheet, folder.Folders(), "DATA\\cbw.cnz");
@@ -440,7 +441,8 @@ TEST(SheetLoading, AlreadyLoadedStaysAndReleaseOfNotLoadedDoesNothing) {
 
 TEST(SheetLoading, FileNamesAreTheGameNamesAndMissingFilesLeaveItUnloaded) {
   testing::TempFolder folder;
-  ASSERT_TRUE(WriteSheetFile(folder.At("DATA/Field9.bg"), NumberedStrip(), {kFrames, kWidth, kHeight, 0, 0}, false));
+  ASSERT_TRUE(
+      WriteSheetFile(folder.At("DATA/Field9.bg"), NumberedStrip(), {kFrames, kWidth, kHeight, 0, 0}, false));
   TAnimBitmap plain;
   LoadPlainSheet(plain, folder.Folders(), "DATA\\FIELD9.BG");
   EXPECT_TRUE(plain.Loaded);

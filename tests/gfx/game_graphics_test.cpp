@@ -61,8 +61,8 @@ class GameGraphicsTest : public ::testing::Test {
       if (files[i].path == skip) continue;
       Surface strip(4, 6);
       std::fill(strip.Pixels.begin(), strip.Pixels.end(), static_cast<uint8_t>(1 + i));
-      ASSERT_TRUE(
-          WriteSheetFile(folder.At(files[i].path), strip, {2, 4, 3, 0, static_cast<int32_t>(10 + i)}, files[i].coded));
+      ASSERT_TRUE(WriteSheetFile(folder.At(files[i].path), strip, {2, 4, 3, 0, static_cast<int32_t>(10 + i)},
+                                 files[i].coded));
     }
   }
   testing::TempFolder folder_;

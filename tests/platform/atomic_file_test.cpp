@@ -49,9 +49,9 @@ void Backdate(const fs::path& path, int seconds) {
 struct SaveCase {
   const char* what;
   std::function<void(const testing::TempFolder&)> arrange;
-  const char* save;  // the path handed to the save, in the folder
+  const char* save;  // the path handed to the save, inside the folder
   int reason;        // errno of a failed save; 0 when it succeeds
-  std::function<void()> check;
+  std::function<void(const testing::TempFolder&)> check;
 };
 
 TEST(AtomicFileTest, SavesThroughLinksKeepModesAndTellFailures) {
@@ -59,64 +59,66 @@ TEST(AtomicFileTest, SavesThroughLinksKeepModesAndTellFailures) {
       {"a link: the file it names changes, the link stays",
        [](const testing::TempFolder& f) {
          f.WriteFile("real/one.cfg", {'o', 'l', 'd'});
-         fs::create_symlink("real/one.cfg", "one.cfg");
+         fs::create_symlink("real/one.cfg", f.At("one.cfg"));
        },
        "one.cfg", 0,
-       [] {
-         EXPECT_TRUE(fs::is_symlink("one.cfg"));
-         EXPECT_EQ(Contents("real/one.cfg"), "new");
-         EXPECT_EQ(Names("real"), (std::set<std::string>{"one.cfg"}));
+       [](const testing::TempFolder& f) {
+         EXPECT_TRUE(fs::is_symlink(f.At("one.cfg")));
+         EXPECT_EQ(Contents(f.At("real/one.cfg")), "new");
+         EXPECT_EQ(Names(f.At("real")), (std::set<std::string>{"one.cfg"}));
        }},
       {"a chain of links, relative and absolute, to a file in another folder",
        [](const testing::TempFolder& f) {
          f.WriteFile("dotfiles/glimdra.ini", {'o', 'l', 'd'});
-         fs::create_directory("config");
-         fs::create_symlink(f.Path() + "/dotfiles/glimdra.ini", "config/middle.ini");
-         fs::create_symlink("middle.ini", "config/glimdra.ini");
+         fs::create_directory(f.At("config"));
+         fs::create_symlink(f.At("dotfiles/glimdra.ini"), f.At("config/middle.ini"));
+         fs::create_symlink("middle.ini", f.At("config/glimdra.ini"));
        },
        "config/glimdra.ini", 0,
-       [] {
-         EXPECT_TRUE(fs::is_symlink("config/glimdra.ini"));
-         EXPECT_TRUE(fs::is_symlink("config/middle.ini"));
-         EXPECT_EQ(Contents("dotfiles/glimdra.ini"), "new");
-         EXPECT_EQ(Names("config"), (std::set<std::string>{"glimdra.ini", "middle.ini"}));
+       [](const testing::TempFolder& f) {
+         EXPECT_TRUE(fs::is_symlink(f.At("config/glimdra.ini")));
+         EXPECT_TRUE(fs::is_symlink(f.At("config/middle.ini")));
+         EXPECT_EQ(Contents(f.At("dotfiles/glimdra.ini")), "new");
+         EXPECT_EQ(Names(f.At("config")), (std::set<std::string>{"glimdra.ini", "middle.ini"}));
        }},
       {"a link to a file not made yet makes it",
-       [](const testing::TempFolder&) { fs::create_symlink("made.pack", "link.pack"); }, "link.pack", 0,
-       [] {
-         EXPECT_TRUE(fs::is_symlink("link.pack"));
-         EXPECT_EQ(Contents("made.pack"), "new");
+       [](const testing::TempFolder& f) { fs::create_symlink("made.pack", f.At("link.pack")); }, "link.pack",
+       0,
+       [](const testing::TempFolder& f) {
+         EXPECT_TRUE(fs::is_symlink(f.At("link.pack")));
+         EXPECT_EQ(Contents(f.At("made.pack")), "new");
        }},
       {"a link loop",
-       [](const testing::TempFolder&) {
-         fs::create_symlink("b.cfg", "a.cfg");
-         fs::create_symlink("a.cfg", "b.cfg");
+       [](const testing::TempFolder& f) {
+         fs::create_symlink("b.cfg", f.At("a.cfg"));
+         fs::create_symlink("a.cfg", f.At("b.cfg"));
        },
        "a.cfg", ELOOP,
-       [] {
-         EXPECT_EQ(Names("."), (std::set<std::string>{"a.cfg", "b.cfg"}));
+       [](const testing::TempFolder& f) {
+         EXPECT_EQ(Names(f.Path()), (std::set<std::string>{"a.cfg", "b.cfg"}));
        }},
       // Root passes every permission, so a folder that cannot take the file
       // is one whose name is taken by a file.
       {"a folder that is a file", [](const testing::TempFolder& f) { f.WriteFile("DATA", {1}); },
-       "DATA/one.cfg", ENOTDIR, [] { EXPECT_EQ(Contents("DATA"), "\x01"); }},
+       "DATA/one.cfg", ENOTDIR,
+       [](const testing::TempFolder& f) { EXPECT_EQ(Contents(f.At("DATA")), "\x01"); }},
       {"a missing folder", [](const testing::TempFolder&) {}, "none/one.cfg", ENOENT,
-       [] { EXPECT_TRUE(Names(".").empty()); }},
+       [](const testing::TempFolder& f) { EXPECT_TRUE(Names(f.Path()).empty()); }},
       {"a private file stays private",
        [](const testing::TempFolder& f) {
          f.WriteFile("one.cfg", {'o', 'l', 'd'});
-         fs::permissions("one.cfg", fs::perms::owner_read | fs::perms::owner_write);
+         fs::permissions(f.At("one.cfg"), fs::perms::owner_read | fs::perms::owner_write);
        },
        "one.cfg", 0,
-       [] {
-         EXPECT_EQ(fs::status("one.cfg").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-         EXPECT_EQ(Contents("one.cfg"), "new");
+       [](const testing::TempFolder& f) {
+         EXPECT_EQ(fs::status(f.At("one.cfg")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+         EXPECT_EQ(Contents(f.At("one.cfg")), "new");
        }},
       {"a new file gets the mode of an ordinary create", [](const testing::TempFolder&) {}, "new.cfg", 0,
-       [] {
+       [](const testing::TempFolder& f) {
          using fs::perms;
          // The test sets the umask to 027.
-         EXPECT_EQ(fs::status("new.cfg").permissions(),
+         EXPECT_EQ(fs::status(f.At("new.cfg")).permissions(),
                    perms::owner_read | perms::owner_write | perms::group_read);
        }},
       {"a killed save's temporary file goes at the next save; a living save's and other files' stay",
@@ -126,12 +128,13 @@ TEST(AtomicFileTest, SavesThroughLinksKeepModesAndTellFailures) {
            f.WriteFile(name, {'o', 'l', 'd'});
          for (const char* name :
               {"one.cfg.tmp-Ab12Cd", "one.cfg.tmp-long123", "two.cfg.tmp-Ab12Cd", "one.cfg.tmp-Ab1.Cd"})
-           Backdate(name, StaleTemporarySeconds + 5);
+           Backdate(f.At(name), StaleTemporarySeconds + 5);
        },
        "one.cfg", 0,
-       [] {
-         EXPECT_EQ(Names("."), (std::set<std::string>{"one.cfg", "one.cfg.tmp-Xy34Zw", "one.cfg.tmp-long123",
-                                                      "two.cfg.tmp-Ab12Cd", "one.cfg.tmp-Ab1.Cd"}));
+       [](const testing::TempFolder& f) {
+         EXPECT_EQ(Names(f.Path()),
+                   (std::set<std::string>{"one.cfg", "one.cfg.tmp-Xy34Zw", "one.cfg.tmp-long123",
+                                          "two.cfg.tmp-Ab12Cd", "one.cfg.tmp-Ab1.Cd"}));
        }},
   };
   const mode_t previousMask = umask(027);
@@ -143,20 +146,21 @@ TEST(AtomicFileTest, SavesThroughLinksKeepModesAndTellFailures) {
     SCOPED_TRACE(c.what);
     testing::TempFolder folder;
     c.arrange(folder);
-    const std::set<std::string> before = Names(".");
+    const std::set<std::string> before = Names(folder.Path());
+    const std::string save = folder.At(c.save);
     std::string error;
     told.clear();
     errno = 0;
-    const bool saved = ReplaceFileAtomically(c.save, NewBytes, error);
+    const bool saved = ReplaceFileAtomically(save, NewBytes, error);
     const int reason = errno;
     EXPECT_EQ(saved, c.reason == 0) << error;
-    EXPECT_EQ(told, saved ? std::vector<std::string>{c.save} : std::vector<std::string>{});
+    EXPECT_EQ(told, saved ? std::vector<std::string>{save} : std::vector<std::string>{});
     if (c.reason != 0) {
       EXPECT_EQ(reason, c.reason);
-      EXPECT_EQ(error, std::string("cannot save '") + c.save + "': " + std::strerror(c.reason));
-      EXPECT_EQ(Names("."), before);
+      EXPECT_EQ(error, "cannot save '" + save + "': " + std::strerror(c.reason));
+      EXPECT_EQ(Names(folder.Path()), before);
     }
-    c.check();
+    c.check(folder);
   }
   SetReplacedFileListener(nullptr);
   umask(previousMask);
@@ -168,22 +172,24 @@ TEST(AtomicFileTest, SavesThroughLinksKeepModesAndTellFailures) {
 class MountedFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directory("disk");
-    if (mount("tmpfs", "disk", "tmpfs", 0, "size=64k") != 0)
+    fs::create_directory(Disk());
+    if (mount("tmpfs", Disk().c_str(), "tmpfs", 0, "size=64k") != 0)
       GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
     mounted_ = true;
     folder_.WriteFile("disk/one.cfg", {'o', 'l', 'd'});
   }
   void TearDown() override {
-    if (mounted_) umount2("disk", MNT_DETACH);
+    if (mounted_) umount2(Disk().c_str(), MNT_DETACH);
   }
+  std::string Disk() const { return folder_.At("disk"); }
   void ExpectRefused(const std::vector<uint8_t>& bytes, int reason) {
     std::string error;
-    EXPECT_FALSE(ReplaceFileAtomically("disk/one.cfg", bytes, error));
+    const std::string file = Disk() + "/one.cfg";
+    EXPECT_FALSE(ReplaceFileAtomically(file, bytes, error));
     EXPECT_EQ(errno, reason);
-    EXPECT_EQ(error, std::string("cannot save 'disk/one.cfg': ") + std::strerror(reason));
-    EXPECT_EQ(Contents("disk/one.cfg"), "old");
-    EXPECT_EQ(Names("disk"), (std::set<std::string>{"one.cfg"}));  // no temporary file left
+    EXPECT_EQ(error, "cannot save '" + file + "': " + std::strerror(reason));
+    EXPECT_EQ(Contents(file), "old");
+    EXPECT_EQ(Names(Disk()), (std::set<std::string>{"one.cfg"}));  // no temporary file left
   }
   testing::TempFolder folder_;
   bool mounted_ = false;
@@ -194,7 +200,8 @@ TEST_F(MountedFolderTest, AFullDiskKeepsTheOldFile) {
 }
 
 TEST_F(MountedFolderTest, AReadOnlyFolderKeepsTheOldFile) {
-  ASSERT_EQ(mount("tmpfs", "disk", "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0) << std::strerror(errno);
+  ASSERT_EQ(mount("tmpfs", Disk().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0)
+      << std::strerror(errno);
   ExpectRefused(NewBytes, EROFS);
 }
 #endif

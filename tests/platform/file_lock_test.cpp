@@ -20,23 +20,24 @@ namespace fs = std::filesystem;
 TEST(FileLockTest, OneHolderAtATimeAndNothingLeftBehind) {
   testing::TempFolder folder;
   std::string error;
+  const std::string file = folder.At("one.cfg");
   FileLock first;
-  ASSERT_TRUE(first.Acquire("one.cfg", error)) << error;
-  EXPECT_TRUE(fs::exists("one.cfg.lock"));
+  ASSERT_TRUE(first.Acquire(file, error)) << error;
+  EXPECT_TRUE(fs::exists(file + ".lock"));
   // A second holder (its own open of the lock file, as another copy of the
   // game would have) waits until the first lets go.
   std::atomic<bool> secondHolds{false};
-  std::thread second([&secondHolds] {
+  std::thread second([&secondHolds, &file] {
     std::string failure;
     FileLock lock;
-    if (lock.Acquire("one.cfg", failure)) secondHolds = true;
+    if (lock.Acquire(file, failure)) secondHolds = true;
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_FALSE(secondHolds);
   first.Release();
   second.join();
   EXPECT_TRUE(secondHolds);
-  EXPECT_FALSE(fs::exists("one.cfg.lock"));
+  EXPECT_FALSE(fs::exists(file + ".lock"));
   EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
@@ -44,9 +45,9 @@ TEST(FileLockTest, ALockThatCannotBeMadeIsTold) {
   testing::TempFolder folder;
   std::string error;
   FileLock lock;
-  EXPECT_FALSE(lock.Acquire("none/one.cfg", error));
+  EXPECT_FALSE(lock.Acquire(folder.At("none/one.cfg"), error));
   EXPECT_FALSE(lock.Held());
-  EXPECT_EQ(error, "cannot lock 'none/one.cfg.lock': No such file or directory");
+  EXPECT_EQ(error, "cannot lock '" + folder.At("none/one.cfg.lock") + "': No such file or directory");
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ TEST(FilesTest, ExistenceTellsFilesFromFolders) {
     bool exists, folder;
   } cases[] = {{"a", true, true}, {"a/file", true, false}, {"a/none", false, false}, {"", false, false}};
   for (const auto& c : cases) {
-    EXPECT_EQ(PathExists(c.path), c.exists) << c.path;
-    EXPECT_EQ(IsFolder(c.path), c.folder) << c.path;
+    const std::string path = *c.path ? temp.At(c.path) : "";
+    EXPECT_EQ(PathExists(path), c.exists) << c.path;
+    EXPECT_EQ(IsFolder(path), c.folder) << c.path;
   }
 }
 
@@ -57,32 +58,32 @@ TEST(FilesTest, WholeFilesAreReadByteForByteOrTheReasonIsGiven) {
   bytes[6] = '\r';
   temp.WriteFile("data.bin", bytes);
   temp.WriteFile("empty", {});
-  fs::create_directory("folder");
+  fs::create_directory(temp.At("folder"));
 
-  const FileRead whole = ReadWholeFile("data.bin");
+  const FileRead whole = ReadWholeFile(temp.At("data.bin"));
   EXPECT_TRUE(whole.Ok);
   EXPECT_EQ(whole.Error, "");
   EXPECT_EQ(whole.Bytes, std::string(bytes.begin(), bytes.end()));
-  const FileRead empty = ReadWholeFile("empty");
+  const FileRead empty = ReadWholeFile(temp.At("empty"));
   EXPECT_TRUE(empty.Ok);
   EXPECT_EQ(empty.Bytes, "");
 
   const struct {
     const char* path;
     bool missing;
-    const char* error;
+    const char* reason;
   } failures[] = {
-      {"none.txt", true, "cannot read 'none.txt': No such file or directory"},
+      {"none.txt", true, "No such file or directory"},
 #ifndef _WIN32  // Windows refuses these as "Permission denied"
-      {"folder", false, "cannot read 'folder': Is a directory"},
-      {"data.bin/inside", false, "cannot read 'data.bin/inside': Not a directory"},
+      {"folder", false, "Is a directory"},
+      {"data.bin/inside", false, "Not a directory"},
 #endif
   };
   for (const auto& f : failures) {
-    const FileRead read = ReadWholeFile(f.path);
+    const FileRead read = ReadWholeFile(temp.At(f.path));
     EXPECT_FALSE(read.Ok) << f.path;
     EXPECT_EQ(read.Missing, f.missing) << f.path;
-    EXPECT_EQ(read.Error, f.error);
+    EXPECT_EQ(read.Error, "cannot read '" + temp.At(f.path) + "': " + f.reason);
     EXPECT_EQ(read.Bytes, "") << f.path;
   }
 }
@@ -91,21 +92,22 @@ TEST(FilesTest, AnOpenFileIsEmptiedOrTheReasonIsGiven) {
   testing::TempFolder temp;
   temp.WriteFile("run.txt", {'o', 'l', 'd'});
   std::string error;
-  std::FILE* writable = std::fopen("run.txt", "a");
+  const std::string run = temp.At("run.txt");
+  std::FILE* writable = std::fopen(run.c_str(), "a");
   ASSERT_NE(writable, nullptr);
   EXPECT_TRUE(EmptyFile(writable, "run.txt", error)) << error;
   std::fputs("new", writable);
   std::fclose(writable);
-  EXPECT_EQ(ReadWholeFile("run.txt").Bytes, "new");
+  EXPECT_EQ(ReadWholeFile(run).Bytes, "new");
 
   // Opened only for reading, the file cannot be cut and keeps its bytes.
-  std::FILE* readOnly = std::fopen("run.txt", "r");
+  std::FILE* readOnly = std::fopen(run.c_str(), "r");
   ASSERT_NE(readOnly, nullptr);
   EXPECT_FALSE(EmptyFile(readOnly, "run.txt", error));
   std::fclose(readOnly);
   EXPECT_EQ(error.rfind("cannot empty 'run.txt': ", 0), 0u) << error;
   EXPECT_GT(error.size(), std::string("cannot empty 'run.txt': ").size());
-  EXPECT_EQ(ReadWholeFile("run.txt").Bytes, "new");
+  EXPECT_EQ(ReadWholeFile(run).Bytes, "new");
 }
 
 TEST(FilesTest, OnlyPlainNamesNameAFileInTheGamesFolder) {

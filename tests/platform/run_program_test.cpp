@@ -71,9 +71,9 @@ TEST_F(RunProgramTest, ReadsOutputLargerThanAPipe) {
 
 TEST_F(RunProgramTest, AMissingProgramIsNoRun) {
   testing::TempFolder temp;
-  const std::string missing = (std::filesystem::current_path() / ProgramFileName("no-such-program")).string();
+  const std::string missing = temp.At(ProgramFileName("no-such-program"));
   EXPECT_FALSE(IsProgramFile(missing));
-  EXPECT_FALSE(IsProgramFile(std::filesystem::current_path().string()));
+  EXPECT_FALSE(IsProgramFile(temp.Path()));
   const ProgramRun noProgram = RunProgram(missing, {});
   EXPECT_TRUE(noProgram.Output.empty());
   EXPECT_FALSE(noProgram.Exited && noProgram.ExitCode == 0);
@@ -99,8 +99,8 @@ TEST_F(RunProgramTest, AFileThatIsNoProgramSaysWhy) {
   };
   for (const auto& c : cases) {
     temp.WriteFile(c.name, {'\x7f', 'n', 'o', 'p', 'e'});
-    std::filesystem::permissions(c.name, c.permissions);
-    const std::string path = (std::filesystem::current_path() / c.name).string();
+    const std::string path = temp.At(c.name);
+    std::filesystem::permissions(path, c.permissions);
     const ProgramRun run = RunProgram(path, {});
     EXPECT_EQ(run.Error, "cannot start '" + path + "': " + c.reason);
     EXPECT_TRUE(run.Output.empty());

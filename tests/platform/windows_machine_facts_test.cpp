@@ -24,7 +24,7 @@ class WindowsMachineFactsTest : public ::testing::Test {
 
 TEST_F(WindowsMachineFactsTest, DescribeThisMachineAndFolder) {
   testing::TempFolder folder;
-  const MachineFacts facts = ReadWindowsMachineFacts();
+  const MachineFacts facts = ReadWindowsMachineFacts(folder.Path());
   SYSTEM_INFO system{};
   GetNativeSystemInfo(&system);
   EXPECT_TRUE(facts.HaveSystem);
@@ -39,25 +39,27 @@ TEST_F(WindowsMachineFactsTest, DescribeThisMachineAndFolder) {
   EXPECT_EQ(facts.HostName, computer);
   EXPECT_GT(facts.RootSize, 0);
   EXPECT_GT(facts.CurrentSize, 0);
-  EXPECT_EQ(std::filesystem::path(facts.CurrentDirectory), std::filesystem::current_path());
+  EXPECT_EQ(std::filesystem::path(facts.CurrentDirectory), std::filesystem::absolute(folder.Path()));
   EXPECT_NE(facts.CurrentDirectory.find('\\'), std::string::npos) << facts.CurrentDirectory;
+  // Named as the current directory was once the game had entered the
+  // folder: without a separator at the end.
+  EXPECT_EQ(ReadWindowsMachineFacts(folder.Path() + "\\").CurrentDirectory, facts.CurrentDirectory);
+  EXPECT_EQ(std::filesystem::path(ReadWindowsMachineFacts("").CurrentDirectory),
+            std::filesystem::current_path());
 
   // These are the facts the tag is made of when no source is installed.
-  const std::string here = BuildMachineTag();
+  const std::string here = BuildMachineTag(folder.Path());
   SetMachineFactsSource([facts] { return facts; });
-  EXPECT_EQ(BuildMachineTag(), here);
+  EXPECT_EQ(BuildMachineTag(folder.Path()), here);
 }
 
 // Folder names reach the tag as UTF-8, whatever the system's code page:
 // a lossy conversion would give two different folders the same tag.
 TEST_F(WindowsMachineFactsTest, FolderNamesKeepTheirLetters) {
   testing::TempFolder folder;
-  const std::filesystem::path accented = std::filesystem::current_path() / L"sp\u00e9l\u00e9";
+  const std::filesystem::path accented = std::filesystem::path(folder.Path()) / L"sp\u00e9l\u00e9";
   ASSERT_TRUE(std::filesystem::create_directory(accented));
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(accented);
-  const MachineFacts facts = ReadWindowsMachineFacts();
-  std::filesystem::current_path(previous);
+  const MachineFacts facts = ReadWindowsMachineFacts(accented.u8string());
   const std::string tail = "\\sp\xc3\xa9l\xc3\xa9";
   ASSERT_GE(facts.CurrentDirectory.size(), tail.size());
   EXPECT_EQ(facts.CurrentDirectory.substr(facts.CurrentDirectory.size() - tail.size()), tail);

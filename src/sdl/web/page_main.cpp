@@ -231,7 +231,8 @@ int main() {
   setup.HoldQuickRepaints = true;
   if (const int status = p.session.Open(std::move(setup))) return status;
   browser::GameShowing();
-  p.host = std::make_unique<glimdra::sdl::SdlFrameClockHost>(p.session.Window(), p.session.Router(), p.screen);
+  p.host =
+      std::make_unique<glimdra::sdl::SdlFrameClockHost>(p.session.Window(), p.session.Router(), p.screen);
   p.host->OnTickStarting = [] { browser::NoteTickStarting(); };
   p.clock = std::make_unique<glimdra::FrameClock>(p.host->Now());
   SDL_AddEventWatch(InputArrived, nullptr);
