@@ -11,8 +11,8 @@ namespace glimdra {
 // into levels.
 bool UseEditedPack(const std::string& path);
 
-// The pack path as given on the command line, made absolute before the game
-// changes into its data folder.
+// The pack path as given on the command line, made absolute: the editor
+// shows and saves the pack by its full name.
 std::string AbsolutePath(const std::string& path);
 
 }  // namespace glimdra

@@ -8,7 +8,8 @@
 //       line per level. --routes DIR writes each route found as a replay
 //       script (play it with glimdra-replay --levels FILE SCRIPT).
 //
-// Run it in the game's folder (beside DATA/), like the replay tool.
+// It needs no DATA/: the rules need no artwork, and it answers the same from
+// any folder.
 // Exit status: 0 every level has a route (export: written), 1 some level has
 // none or was not decided, 2 the pack does not load or a file cannot be
 // written, 3 bad arguments.
@@ -42,7 +43,7 @@ int Help() {
                "a new file (it never replaces one).\n"
                "check proves each level of the pack winnable (one line per level) or says why not;\n"
                "--max-seconds caps each level's search (default 30), --routes DIR writes each\n"
-               "route found as a replay script. Run it in the game's folder.\n"
+               "route found as a replay script. It answers the same from any folder.\n"
                "Exit status: 0 every level has a route (export: written), 1 some level has none\n"
                "or was not decided, 2 the pack does not load or a file cannot be written,\n"
                "3 bad arguments.\n";
