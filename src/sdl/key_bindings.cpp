@@ -25,9 +25,12 @@ bool KeyBindings::Bind(const std::string& gameKey, const std::string& keyName, s
 }
 
 bool KeyBindings::TakesAKeyOfPlay(const std::string& gameKey, const std::string& keyName) {
-  static constexpr std::array<int32_t, 12> KeysOfPlay = {vk::Left, vk::Right, vk::Up,    vk::Down,
-                                                         vk::KeyX, vk::KeyD,  vk::KeyZ,  vk::KeyC,
-                                                         vk::KeyP, vk::KeyE,  vk::Space, vk::Return};
+  // The keys maze play itself reads: the arrows and X D Z C steer, P
+  // pauses, E leaves for the menu. Space and Return are not among them: they
+  // choose in the menu, end the pause and the text screens, and take the name,
+  // and there a stand-in keeps its own meaning anyway.
+  static constexpr std::array<int32_t, 10> KeysOfPlay = {vk::Left, vk::Right, vk::Up,   vk::Down, vk::KeyX,
+                                                         vk::KeyD, vk::KeyZ,  vk::KeyC, vk::KeyP, vk::KeyE};
   const GameKeyName* game = FindGameKey(gameKey);
   const SDL_Keycode sym = SDL_GetKeyFromName(keyName.c_str());
   if (!game || sym == SDLK_UNKNOWN) return false;

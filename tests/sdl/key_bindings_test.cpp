@@ -141,7 +141,11 @@ TEST(KeyBindingsNames, AStandInThatTakesAKeyOfPlayIsKnown) {
     const char* key;
     bool takes;
   };
-  for (const Case& c : {Case{"pause", "Space", true}, Case{"end", "Return", true}, Case{"up", "X", true},
+  // Space and Return are read in the menu, the pause and the text screens,
+  // never in maze play, where a stand-in acts: README's own "pause = Space"
+  // takes nothing from play.
+  for (const Case& c : {Case{"pause", "Space", false}, Case{"end", "Return", false}, Case{"up", "X", true},
+                        Case{"pause", "E", true}, Case{"end", "P", true}, Case{"left", "Keypad 4", false},
                         Case{"left", "Right", true}, Case{"down", "e", true}, Case{"left", "A", false},
                         Case{"left", "Left", false}, Case{"pause", "P", false}, Case{"end", "Q", false},
                         Case{"jump", "Space", false}, Case{"left", "Nonsense Key", false}})
