@@ -25,6 +25,7 @@
 #include "gamedata/settings.h"
 #include "platform/atomic_file.h"
 #include "platform/files.h"
+#include "platform/new_file_check.h"
 #include "sdl/data_folders.h"
 #include "sdl/event_router.h"
 #include "sdl/game_window.h"
@@ -96,17 +97,21 @@ bool OpenRunFiles(const CommandLine& line, std::optional<glimdra::RecordedRun>& 
     }
     // A file that is there is opened now, so that one the player may not
     // write is told before anything starts; opening it for appending
-    // changes nothing in it. A new one is made only once the start has
-    // succeeded (OpenNewRunFile): a start that fails or is refused leaves
-    // nothing behind.
+    // changes nothing in it. A new one is only asked about now, and made
+    // once the start has succeeded (OpenNewRunFile): a start that fails or
+    // is refused leaves nothing behind.
     recordExisted = glimdra::PathExists(line.RecordFile);
+    std::string why;
     if (recordExisted) {
       record.reset(std::fopen(line.RecordFile.c_str(), "a"));
-      if (!record) {
-        std::fprintf(stderr, "glimdra: --record cannot write '%s' (%s)\n", line.RecordFile.c_str(),
-                     std::strerror(errno));
-        return false;
-      }
+      if (!record) why = std::strerror(errno);
+    } else {
+      glimdra::CanMakeFile(line.RecordFile, why);
+    }
+    if (!why.empty()) {
+      std::fprintf(stderr, "glimdra: --record cannot write '%s' (%s)\n", line.RecordFile.c_str(),
+                   why.c_str());
+      return false;
     }
   }
   return true;
