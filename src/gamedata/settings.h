@@ -51,11 +51,18 @@ std::string DecodeName(const std::string& stored);
 // The tag of this machine and of the game's folder `folder` (empty: the
 // current folder).
 std::string BuildMachineTag(const std::string& folder);
-// The tag as the first versions of the game made it.
-std::string BuildPreviousMachineTag(const std::string& folder);
+// The rules by which the game has made its tag, newest first.
+enum class MachineTagRule {
+  Identity,  // today's: the folder and the machine's id (or host name)
+  Sized,     // the folder, host name, processors and file-system sizes
+  First,     // the facts themselves, kernel release included, cut to 250
+};
+// The tag this machine and `folder` have by `rule`; Identity's is
+// BuildMachineTag.
+std::string BuildMachineTagByRule(MachineTagRule rule, const std::string& folder);
 // Whether a stored tag binds the file to this machine and `folder`: the tag
-// of today's rule, or of the earlier one, so that no table is lost by the
-// change; such a file gets today's tag when it is written back at start-up.
+// of today's rule, or of an earlier one, so that no table is lost by a change
+// of rule; such a file gets today's tag when it is written back at start-up.
 bool IsThisMachinesTag(const std::string& stored, const std::string& folder);
 
 // Reads the file in use from `folders`, which the module keeps for every

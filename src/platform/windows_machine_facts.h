@@ -5,9 +5,9 @@
 namespace glimdra {
 
 // Only facts that stay put while Windows updates itself: the processor and
-// memory layout, the computer name, the sizes of the Windows drive and of the
-// drive holding `folder`, and that folder's full path (empty: the current
-// folder). The build number is left out.
+// memory layout, the computer name, the MachineGuid, the sizes of the Windows
+// drive and of the drive holding `folder`, and that folder's full path
+// (empty: the current folder). The build number is left out.
 MachineFacts ReadWindowsMachineFacts(const std::string& folder);
 
 }  // namespace glimdra

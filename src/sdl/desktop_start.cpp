@@ -14,6 +14,7 @@
 #include "gamedata/settings.h"
 #include "platform/atomic_file.h"
 #include "platform/files.h"
+#include "platform/new_file_check.h"
 #include "sdl/data_folders.h"
 #include "sdl/message_loop.h"
 
@@ -23,8 +24,9 @@ namespace {
 
 // The files of --play and --record. The record file is only emptied once
 // the game's modules are up, just before the window opens, so an old run
-// survives a start that fails early.
-bool OpenRunFiles(const CommandLine& line, DesktopStart& start, bool& recordExisted) {
+// survives a start that fails early; a new one is only made once the
+// folders are known (MakeNewRunFile).
+bool OpenRunFiles(const CommandLine& line, DesktopStart& start) {
   if (!line.PlayFile.empty()) {
     std::string text, why;
     if (!ReadRunFile(line.PlayFile, text, why)) {
@@ -36,6 +38,9 @@ bool OpenRunFiles(const CommandLine& line, DesktopStart& start, bool& recordExis
       std::fprintf(stderr, "glimdra: --play '%s': %s\n", line.PlayFile.c_str(), why.c_str());
       return false;
     }
+    // A run cut at a line end plays as far as it goes; the player is told.
+    if (const std::string cut = RunCutReport(run); !cut.empty())
+      std::fprintf(stderr, "glimdra: --play '%s': %s\n", line.PlayFile.c_str(), cut.c_str());
     start.Setup.Playback = std::move(run);
   }
   if (!line.RecordFile.empty()) {
@@ -51,15 +56,35 @@ bool OpenRunFiles(const CommandLine& line, DesktopStart& start, bool& recordExis
         return false;
       }
     }
-    recordExisted = PathExists(line.RecordFile);
-    start.Record.reset(std::fopen(line.RecordFile.c_str(), "a"));
-    if (!start.Record) {
+    // A file that is there is opened now, so that one the player may not
+    // write is told before anything starts; opening it for appending
+    // changes nothing in it. A new one is only asked about now, and made
+    // once the folders are known: a start refused before leaves nothing
+    // behind, and one that fails after removes it (ForgetMadeRunFile).
+    start.RecordExisted = PathExists(line.RecordFile);
+    std::string why;
+    if (start.RecordExisted) {
+      start.Record.reset(std::fopen(line.RecordFile.c_str(), "a"));
+      if (!start.Record) why = std::strerror(errno);
+    } else {
+      CanMakeFile(line.RecordFile, why);
+    }
+    if (!why.empty()) {
       std::fprintf(stderr, "glimdra: --record cannot write '%s' (%s)\n", line.RecordFile.c_str(),
-                   std::strerror(errno));
+                   why.c_str());
       return false;
     }
   }
   return true;
+}
+
+// Makes the run file of --record that was not there at the start (through
+// a link, the file the link names). False with the reason told.
+bool MakeNewRunFile(const std::string& path, DesktopStart& start) {
+  start.Record.reset(std::fopen(path.c_str(), "a"));
+  if (start.Record) return true;
+  std::fprintf(stderr, "glimdra: --record cannot write '%s' (%s)\n", path.c_str(), std::strerror(errno));
+  return false;
 }
 
 // Whether the record file lies among the game's own files: the settings
@@ -95,8 +120,7 @@ int TellLevels(const CommandLine& line, const RecordedRun* run, const std::strin
 int PrepareDesktop(const CommandLine& line, const std::string& program, DesktopStart& start) {
   WindowSetup& setup = start.Setup;
   setup.OptionsPath = OptionsFilePath();
-  bool recordExisted = true;
-  if (!OpenRunFiles(line, start, recordExisted)) return 2;
+  if (!OpenRunFiles(line, start)) return 2;
   std::string error;
   if (line.DataFolder.empty())
     setup.Folders = ChooseDataFolders();
@@ -104,16 +128,17 @@ int PrepareDesktop(const CommandLine& line, const std::string& program, DesktopS
     std::fprintf(stderr, "glimdra: --data %s\n", error.c_str());
     return 2;
   }
-  if (start.Record && RecordsIntoGameFiles(line.RecordFile, setup.Folders)) {
+  if (!line.RecordFile.empty() && RecordsIntoGameFiles(line.RecordFile, setup.Folders)) {
     std::fprintf(
         stderr,
         "glimdra: --record '%s' is among the game's own files in DATA; the run is not recorded there\n",
         line.RecordFile.c_str());
+    // Nothing was made for it, and a link there stays as it was.
     start.Record.reset();
-    // Opening it made it; nothing of it stays.
-    if (!recordExisted) std::remove(line.RecordFile.c_str());
     return 2;
   }
+  start.RecordPath = line.RecordFile;
+  if (!line.RecordFile.empty() && !start.Record && !MakeNewRunFile(line.RecordFile, start)) return 2;
   if (!line.EditFile.empty()) start.Edit = AbsolutePath(line.EditFile);
   setup.Levels.LevelsFile = line.LevelsFile;
   setup.Levels.EditFile = start.Edit;
@@ -128,6 +153,14 @@ int PrepareDesktop(const CommandLine& line, const std::string& program, DesktopS
   setup.FullScreen = line.FullScreen;
   start.Program = program;
   return 0;
+}
+
+void ForgetMadeRunFile(DesktopStart& start) {
+  start.Record.reset();
+  if (start.RecordExisted || start.RecordPath.empty()) return;
+  // Through a link, the file it made goes and not the link.
+  std::string target, why;
+  if (FollowLinks(start.RecordPath, target, why)) std::remove(target.c_str());
 }
 
 void PlayOnDesktop(WindowSession& session, const DesktopStart& start) {

@@ -32,7 +32,10 @@ int main(int argc, char** argv) {
   if (const int status = glimdra::sdl::PrepareDesktop(line, program, start)) return status;
   start.Setup.Program = "Glimdra II " GLIMDRA_VERSION;
   glimdra::sdl::WindowSession session;
-  // A start that fails has told why; its status is the session's end.
-  if (session.Open(std::move(start.Setup)) == 0) glimdra::sdl::PlayOnDesktop(session, start);
+  // A start that fails has told why and leaves no run file of its own.
+  if (session.Open(std::move(start.Setup)) == 0)
+    glimdra::sdl::PlayOnDesktop(session, start);
+  else
+    glimdra::sdl::ForgetMadeRunFile(start);
   return session.End();
 }
