@@ -467,7 +467,8 @@ TEST_F(SettingsFileTest, UnwritableFolderKeepsTableInMemory) {
     // Each save that failed was told, with the file and the reason.
     ASSERT_EQ(problems_.size(), 2u);
     for (const std::string& problem : problems_) {
-      const std::string told = "cannot save the best players and settings in '" + FilePath().string() + "': ";
+      const std::string told =
+          "cannot save the best players and settings in '" + folder_.At("DATA/one.cfg") + "': ";
       EXPECT_EQ(problem.rfind(told, 0), 0u) << problem;
 #ifndef _WIN32  // Windows gives its own reasons
       EXPECT_EQ(problem, told + (dataIsAFile ? "Not a directory" : "No such file or directory"));
@@ -509,8 +510,8 @@ TEST_F(SettingsFileTest, FailedWriteLeavesOldFileIntact) {
     EXPECT_EQ(InsertWinner(), 1);
   }
   ASSERT_EQ(problems_.size(), 1u);
-  EXPECT_EQ(problems_[0],
-            "cannot save the best players and settings in '" + FilePath().string() + "': File too large");
+  EXPECT_EQ(problems_[0], "cannot save the best players and settings in '" + folder_.At("DATA/one.cfg") +
+                              "': File too large");
   EXPECT_EQ(Settings.WinnersTable[1].Name, "LOST");  // memory still changed
   EXPECT_EQ(ReadBytes(FilePath()), before);
   size_t files = 0;
