@@ -167,7 +167,7 @@ std::string SetOptionInText(const std::string& text, const std::string& section,
 }
 
 bool ReadOptionsFile(const std::string& path, std::string& text, std::string& error) {
-  FileRead read = ReadWholeFile(path);
+  FileRead read = ReadWholeFile(path, MaxOptionsFileSize);
   if (!read.Ok && !read.Missing) {
     error = read.Error;
     return false;

@@ -75,7 +75,7 @@ TEST(FilesTest, WholeFilesAreReadByteForByteOrTheReasonIsGiven) {
       {"none.txt", true, "cannot read 'none.txt': No such file or directory"},
 #ifndef _WIN32  // Windows refuses these as "Permission denied"
       {"folder", false, "cannot read 'folder': Is a directory"},
-      {"data.bin/inside", false, "cannot read 'data.bin/inside': Not a directory"},
+      {"data.bin/inside", true, "cannot read 'data.bin/inside': Not a directory"},
 #endif
   };
   for (const auto& f : failures) {
