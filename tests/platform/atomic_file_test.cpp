@@ -52,7 +52,11 @@ struct SaveCase {
   const char* save;  // the path handed to the save, in the folder
   int reason;        // errno of a failed save; 0 when it succeeds
   std::function<void()> check;
+  const char* words = nullptr;  // the reason told, when it is not errno's own
 };
+
+// The permissions of a file the player made read-only (chmod 444).
+constexpr fs::perms ReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 
 TEST(AtomicFileTest, SavesThroughLinksKeepModesAndTellFailures) {
   const SaveCase cases[] = {
@@ -133,6 +137,37 @@ TEST(AtomicFileTest, SavesThroughLinksKeepModesAndTellFailures) {
          EXPECT_EQ(Names("."), (std::set<std::string>{"one.cfg", "one.cfg.tmp-Xy34Zw", "one.cfg.tmp-long123",
                                                       "two.cfg.tmp-Ab12Cd", "one.cfg.tmp-Ab1.Cd"}));
        }},
+      // Read-only by the mode, for root as well, who passes every
+      // permission: the rename would go over it, as only the folder's
+      // permissions govern a rename.
+      {"a file the player made read-only",
+       [](const testing::TempFolder& f) {
+         f.WriteFile("one.cfg", {'o', 'l', 'd'});
+         fs::permissions("one.cfg", ReadOnly);
+       },
+       "one.cfg", EACCES,
+       [] {
+         EXPECT_EQ(Contents("one.cfg"), "old");
+         EXPECT_EQ(fs::status("one.cfg").permissions(), ReadOnly);
+       },
+       "the file is read-only"},
+      {"a read-only file behind a link",
+       [](const testing::TempFolder& f) {
+         f.WriteFile("real/one.pack", {'o', 'l', 'd'});
+         fs::permissions("real/one.pack", ReadOnly);
+         fs::create_symlink("real/one.pack", "one.pack");
+       },
+       "one.pack", EACCES,
+       [] {
+         EXPECT_EQ(Contents("real/one.pack"), "old");
+         EXPECT_TRUE(fs::is_symlink("one.pack"));
+       },
+       "the file is read-only"},
+      {"a FIFO in the file's place",
+       [](const testing::TempFolder&) { ASSERT_EQ(mkfifo("one.ini", 0644), 0); }, "one.ini", EACCES,
+       [] { EXPECT_TRUE(fs::is_fifo("one.ini")); }, "not a regular file"},
+      {"a folder in the file's place", [](const testing::TempFolder&) { fs::create_directory("one.ini"); },
+       "one.ini", EISDIR, [] { EXPECT_TRUE(fs::is_directory("one.ini")); }},
   };
   const mode_t previousMask = umask(027);
   // The page brings its store up to date once for every save that
@@ -153,7 +188,8 @@ TEST(AtomicFileTest, SavesThroughLinksKeepModesAndTellFailures) {
     EXPECT_EQ(told, saved ? std::vector<std::string>{c.save} : std::vector<std::string>{});
     if (c.reason != 0) {
       EXPECT_EQ(reason, c.reason);
-      EXPECT_EQ(error, std::string("cannot save '") + c.save + "': " + std::strerror(c.reason));
+      EXPECT_EQ(error, std::string("cannot save '") + c.save +
+                           "': " + (c.words ? c.words : std::strerror(c.reason)));
       EXPECT_EQ(Names("."), before);
     }
     c.check();
