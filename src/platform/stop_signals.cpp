@@ -15,7 +15,7 @@ namespace {
 volatile std::sig_atomic_t caught = 0;
 
 // How long the loop has to end the game cleanly before the process is ended.
-constexpr unsigned GraceSeconds = 5;
+constexpr unsigned GraceSeconds = 10;
 
 extern "C" void OnStopSignal(int signal) {
   if (caught) {
