@@ -189,6 +189,12 @@ bool RememberOption(const std::string& path, const std::string& section, const s
   std::string text;
   if (!ReadOptionsFile(path, text, error)) return false;
   text = SetOptionInText(text, section, key, value);
+  // Never a file that the next start would refuse to read.
+  if (text.size() > MaxOptionsFileSize) {
+    error = "cannot save '" + path + "': it would be larger than " + std::to_string(MaxOptionsFileSize) +
+            " bytes";
+    return false;
+  }
   return ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()), error);
 }
 
