@@ -14,9 +14,6 @@ namespace {
 // the process, like the handler itself.
 volatile std::sig_atomic_t caught = 0;
 
-// How long the loop has to end the game cleanly before the process is ended.
-constexpr unsigned GraceSeconds = 10;
-
 extern "C" void OnStopSignal(int signal) {
   if (caught) {
     // Asked twice: the default action, which ends the process.
@@ -26,6 +23,8 @@ extern "C" void OnStopSignal(int signal) {
   }
   caught = 1;
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+  // The loop has this long to end the game cleanly before the process ends.
+  constexpr unsigned GraceSeconds = 10;
   std::signal(SIGALRM, SIG_DFL);
   alarm(GraceSeconds);
 #endif
