@@ -1,7 +1,5 @@
 #include "gamedata/level_pack_file.h"
 
-#include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "gamedata/levels.h"
@@ -21,13 +19,11 @@ bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::str
   }
   if (!read.Ok) {
     if (missing) *missing = read.Missing;
-    const std::string reason = FailureReason(read.Error);
-    error = path + (reason == std::strerror(EISDIR) ? ": is a folder, not a level pack"
-                                                    : ": cannot be read (" + reason + ")");
+    error = path + (IsFolder(path) ? ": is a folder, not a level pack"
+                                   : ": cannot be read (" + FailureReason(read.Error) + ")");
     return false;
   }
-  const std::string text = std::move(read.Bytes);
-  result = ReadLevelPack(text, keepFaultyLevels);
+  result = ReadLevelPack(read.Bytes, keepFaultyLevels);
   return true;
 }
 
