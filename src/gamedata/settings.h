@@ -41,6 +41,9 @@ struct SettingsUnit {
   // 'DATA/one.cfg': Permission denied"), empty when it could be or was not
   // there: a file this run could not read is never written over by it.
   std::string ReadFailure;
+  // Whether the last save found the lock held by another copy for the whole
+  // wait: the next one waits less.
+  bool LockHeldTooLong = false;
 };
 extern SettingsUnit Settings;
 

@@ -231,9 +231,15 @@ void WriteSettings() {
   // winners wait for the next save.
   std::string target, error;
   if (!FollowLinks(path, target, error)) return TellUnsaved(path, FailureReason(error));
+  // Once a copy has held the lock past the limit (stopped, most likely),
+  // later saves of this run wait a tenth of it: each still has its chance,
+  // without stopping the game for the whole wait every time.
+  const std::chrono::milliseconds limit = Settings.LockHeldTooLong ? lockWaitLimit / 10 : lockWaitLimit;
   FileLock lock;
-  if (!lock.Acquire(
-          target, error, [](const std::string& waiting) { ReportProblem(waiting); }, lockWaitLimit)) {
+  const bool locked = lock.Acquire(
+      target, error, [](const std::string& waiting) { ReportProblem(waiting); }, limit);
+  Settings.LockHeldTooLong = !locked && errno == ETIMEDOUT;
+  if (!locked) {
     // A missing folder is the file's own fault too; anything else is the
     // lock file's, and named so.
     return TellUnsaved(path, errno == ENOENT || errno == ENOTDIR ? FailureReason(error) : error);

@@ -184,6 +184,15 @@ TEST_F(SettingsFaultsTest, ALockHeldByAnotherCopyIsToldAndTheSaveRefused) {
                            NotSaved + "cannot lock 'DATA/one.cfg.lock': another copy of the game has held it "
                                       "for 300 ms"}));
   EXPECT_EQ(Contents("DATA/one.cfg"), valid);
+  // The next save, while the other copy still holds on, waits a tenth as long.
+  problems_.clear();
+  Sound.SoundOn = false;
+  WriteSettings();
+  EXPECT_EQ(problems_, (std::vector<std::string>{
+                           "another copy of the game is saving 'DATA/one.cfg'; waiting",
+                           NotSaved + "cannot lock 'DATA/one.cfg.lock': another copy of the game has held it "
+                                      "for 30 ms"}));
+  EXPECT_EQ(Contents("DATA/one.cfg"), valid);
   // Once the other copy lets go, the next save has this run's winner too.
   otherCopy.Release();
   problems_.clear();
