@@ -131,6 +131,7 @@ bool FileLock::Acquire(const std::string& file, std::string& error, const LockWa
   Release();
   path_ = file + ".lock";
   const auto start = std::chrono::steady_clock::now();
+  std::chrono::milliseconds pause{1};
   bool told = false;
   // Every copy opens it to be deleted on the last close, so it goes away
   // once no copy holds or waits for it. While it is being deleted an open
@@ -177,7 +178,8 @@ bool FileLock::Acquire(const std::string& file, std::string& error, const LockWa
       error = "cannot lock '" + path_ + "': the game is ending";
       return false;
     }
-    Sleep(10);
+    Sleep(static_cast<DWORD>(pause.count()));
+    pause = NextPause(pause);
   }
 }
 

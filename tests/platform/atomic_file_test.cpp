@@ -237,5 +237,23 @@ TEST_F(MountedFolderTest, AReadOnlyFolderKeepsTheOldFile) {
 
 #endif
 
+// On every system, Windows' read-only attribute included: a file the player
+// made read-only stays as it is, and the save says why.
+TEST(AtomicFileTest, AReadOnlyFileIsNeverReplaced) {
+  testing::TempFolder folder;
+  folder.WriteFile("one.cfg", {'o', 'l', 'd'});
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions("one.cfg", readOnly);
+  std::string error;
+  errno = 0;
+  EXPECT_FALSE(ReplaceFileAtomically("one.cfg", {'n', 'e', 'w'}, error));
+  EXPECT_EQ(errno, EACCES);
+  EXPECT_EQ(error, "cannot save 'one.cfg': the file is read-only");
+  fs::permissions("one.cfg", fs::perms::owner_write, fs::perm_options::add);  // so that it can be removed
+  std::ifstream in("one.cfg", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
 }  // namespace
 }  // namespace glimdra
