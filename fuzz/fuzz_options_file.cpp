@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/options_file.h"
-#include "base/text_lines.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -44,7 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (text != written) std::abort();
   std::vector<std::string> problems;
   const glimdra::sdl::PlayerOptions options = glimdra::sdl::ReadOptionsText(text, problems);
-  const size_t lines = glimdra::CountLineEnds(text) + 1;
+  // Lines end at LF, CR LF or a lone CR: at most one problem for each.
+  size_t lines = 1;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++lines;
   if (problems.size() > lines) std::abort();
   if (options.Scale && (*options.Scale < 1 || *options.Scale > 16)) std::abort();
   if (options.Volume && (*options.Volume < 0 || *options.Volume > 100)) std::abort();
