@@ -15,6 +15,8 @@
 #include "platform/atomic_file.h"
 #include "platform/files.h"
 #include "platform/new_file_check.h"
+#include "platform/stop_signals.h"
+#include "platform/user_folders.h"
 #include "sdl/data_folders.h"
 #include "sdl/message_loop.h"
 
@@ -118,6 +120,11 @@ int TellLevels(const CommandLine& line, const RecordedRun* run, const std::strin
 }  // namespace
 
 int PrepareDesktop(const CommandLine& line, const std::string& program, DesktopStart& start) {
+  // Before the folders are chosen and SDL starts: SDL then reads no relative
+  // XDG folder, and leaves the stop signals to the game, which ends on them
+  // wherever it is.
+  IgnoreRelativeXdgFolders();
+  CatchStopSignals();
   WindowSetup& setup = start.Setup;
   setup.OptionsPath = OptionsFilePath();
   if (!OpenRunFiles(line, start)) return 2;

@@ -52,7 +52,11 @@ struct SaveCase {
   const char* save;  // the path handed to the save, inside the folder
   int reason;        // errno of a failed save; 0 when it succeeds
   std::function<void(const testing::TempFolder&)> check;
+  const char* words = nullptr;  // the reason told, when it is not errno's own
 };
+
+// The permissions of a file the player made read-only (chmod 444).
+constexpr fs::perms ReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 
 TEST(AtomicFileTest, SavesThroughLinksKeepModesAndTellFailures) {
   const SaveCase cases[] = {
@@ -136,6 +140,39 @@ TEST(AtomicFileTest, SavesThroughLinksKeepModesAndTellFailures) {
                    (std::set<std::string>{"one.cfg", "one.cfg.tmp-Xy34Zw", "one.cfg.tmp-long123",
                                           "two.cfg.tmp-Ab12Cd", "one.cfg.tmp-Ab1.Cd"}));
        }},
+      // Read-only by the mode, for root as well, who passes every
+      // permission: the rename would go over it, as only the folder's
+      // permissions govern a rename.
+      {"a file the player made read-only",
+       [](const testing::TempFolder& f) {
+         f.WriteFile("one.cfg", {'o', 'l', 'd'});
+         fs::permissions(f.At("one.cfg"), ReadOnly);
+       },
+       "one.cfg", EACCES,
+       [](const testing::TempFolder& f) {
+         EXPECT_EQ(Contents(f.At("one.cfg")), "old");
+         EXPECT_EQ(fs::status(f.At("one.cfg")).permissions(), ReadOnly);
+       },
+       "the file is read-only"},
+      {"a read-only file behind a link",
+       [](const testing::TempFolder& f) {
+         f.WriteFile("real/one.pack", {'o', 'l', 'd'});
+         fs::permissions(f.At("real/one.pack"), ReadOnly);
+         fs::create_symlink("real/one.pack", f.At("one.pack"));
+       },
+       "one.pack", EACCES,
+       [](const testing::TempFolder& f) {
+         EXPECT_EQ(Contents(f.At("real/one.pack")), "old");
+         EXPECT_TRUE(fs::is_symlink(f.At("one.pack")));
+       },
+       "the file is read-only"},
+      {"a FIFO in the file's place",
+       [](const testing::TempFolder& f) { ASSERT_EQ(mkfifo(f.At("one.ini").c_str(), 0644), 0); }, "one.ini",
+       EACCES, [](const testing::TempFolder& f) { EXPECT_TRUE(fs::is_fifo(f.At("one.ini"))); },
+       "not a regular file"},
+      {"a folder in the file's place",
+       [](const testing::TempFolder& f) { fs::create_directory(f.At("one.ini")); }, "one.ini", EISDIR,
+       [](const testing::TempFolder& f) { EXPECT_TRUE(fs::is_directory(f.At("one.ini"))); }},
   };
   const mode_t previousMask = umask(027);
   // The page brings its store up to date once for every save that
@@ -157,7 +194,7 @@ TEST(AtomicFileTest, SavesThroughLinksKeepModesAndTellFailures) {
     EXPECT_EQ(told, saved ? std::vector<std::string>{save} : std::vector<std::string>{});
     if (c.reason != 0) {
       EXPECT_EQ(reason, c.reason);
-      EXPECT_EQ(error, "cannot save '" + save + "': " + std::strerror(c.reason));
+      EXPECT_EQ(error, "cannot save '" + save + "': " + (c.words ? c.words : std::strerror(c.reason)));
       EXPECT_EQ(Names(folder.Path()), before);
     }
     c.check(folder);
@@ -207,6 +244,25 @@ TEST_F(MountedFolderTest, AReadOnlyFolderKeepsTheOldFile) {
 #endif
 
 #endif
+
+// On every system, Windows' read-only attribute included: a file the player
+// made read-only stays as it is, and the save says why.
+TEST(AtomicFileTest, AReadOnlyFileIsNeverReplaced) {
+  testing::TempFolder folder;
+  folder.WriteFile("one.cfg", {'o', 'l', 'd'});
+  const std::string file = folder.At("one.cfg");
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(file, readOnly);
+  std::string error;
+  errno = 0;
+  EXPECT_FALSE(ReplaceFileAtomically(file, {'n', 'e', 'w'}, error));
+  EXPECT_EQ(errno, EACCES);
+  EXPECT_EQ(error, "cannot save '" + file + "': the file is read-only");
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);  // so that it can be removed
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
 
 }  // namespace
 }  // namespace glimdra
