@@ -157,10 +157,21 @@ int WindowSession::End() {
   if (game_ && game_->Reached() == GameSession::Step::GameShown) FinishRecording();
   if (player_) player_->Detach();
   if (game_) game_->End();
+  audio_.reset();
+#ifdef __EMSCRIPTEN__
+  // The page lets its window go while SDL still runs, as it always has.
   router_.reset();
   window_.reset();
-  audio_.reset();
   if (sdlUp_) SDL_Quit();
+#else
+  // On the desktop SDL_Quit takes the window down with the display
+  // connection, and the window object goes after it, as it always has: a
+  // window destroyed first could still be sent the last events of the
+  // display it was shown on.
+  if (sdlUp_) SDL_Quit();
+  router_.reset();
+  window_.reset();
+#endif
   return status_;
 }
 
