@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "gamedata/levels.h"
 #include "platform/atomic_file.h"
@@ -12,7 +13,7 @@
 namespace glimdra {
 
 bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::string& error, bool* missing,
-                       bool keepFaultyLevels) {
+                       bool keepFaultyLevels, std::string* bytes) {
   if (missing) *missing = false;
   // A folder opens as a file here and then reads as nothing at all.
   if (IsFolder(path)) {
@@ -41,6 +42,7 @@ bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::str
     return false;
   }
   result = ReadLevelPack(text, keepFaultyLevels);
+  if (bytes) *bytes = std::move(text);
   return true;
 }
 
@@ -66,7 +68,10 @@ bool PlayLevelPackFile(const std::string& path, std::string& report) {
 
 bool SaveLevelPackFile(const std::string& path, const std::vector<LevelText>& levels, std::string& error,
                        const PackFrame* frame) {
-  const std::string text = WriteLevelPack(levels, frame);
+  return SaveLevelPackText(path, WriteLevelPack(levels, frame), error);
+}
+
+bool SaveLevelPackText(const std::string& path, const std::string& text, std::string& error) {
   std::string failure;
   if (!ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()), failure)) {
     error = path + ": cannot be written (" + std::strerror(errno) + ")";
