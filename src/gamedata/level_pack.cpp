@@ -206,8 +206,8 @@ void CheckLevel(const LevelView& level, int32_t levelNo, const std::array<int32_
       }
       if (ItemKindOfLetter(itemCh) == FriendItemKind && ++friends == MaxFriends + 1) {
         messages.Add(line, true, [&] {
-          return Cat({Where(levelNo, r, c), ": a friend more than the ", Decimal(MaxFriends),
-                      " a level holds (the game has pictures of nine)"});
+          return Cat({Where(levelNo, r, c), ": friend number ", Decimal(MaxFriends + 1),
+                      ", but a level holds at most ", Decimal(MaxFriends), " (the game has nine to rescue)"});
         });
       }
       if (itemCh != StartLetter) continue;
