@@ -129,4 +129,14 @@ bool FolderTakesNewFile(const std::string& path, std::string& reason) {
   return true;
 }
 
+bool IsLink(const std::string& path) {
+#ifndef _WIN32
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+#else
+  (void)path;
+  return false;
+#endif
+}
+
 }  // namespace glimdra

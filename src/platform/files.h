@@ -67,4 +67,7 @@ namespace glimdra {
 // is not writable (Permission denied)".
 bool FolderTakesNewFile(const std::string& path, std::string& reason);
 
+// Whether `path` itself is a symbolic link (to anything, or to nothing).
+bool IsLink(const std::string& path);
+
 }  // namespace glimdra
