@@ -162,8 +162,8 @@ bool SavePack(EditorModel& model) {
   }
   if (!same) {
     model.ChangedOnDisk = true;
-    model.Status = model.Path + (model.OnDisk ? " changed on disk since it was read; not saved"
-                                              : " was made on disk by someone else; not saved");
+    model.Status =
+        model.Path + (model.OnDisk ? " changed on disk; not saved" : " made on disk meanwhile; not saved");
     return false;
   }
   return WritePack(model, model.Path);
