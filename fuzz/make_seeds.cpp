@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
       {"replays", ReplaySeeds},
       {"level-packs",
        [](const Request& r) {
-         SourceFiles(r, ".pack", {"tests/replays", "docs/example-pack"});
+         SourceFiles(r, ".pack", {"tests/replays", "docs/example-pack", "bench"});
        }},
       {"runs", RunSeeds},
       {"options", [](const Request& r) { SourceFiles(r, ".ini", {"tests/runs"}); }},
