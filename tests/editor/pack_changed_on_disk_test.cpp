@@ -124,7 +124,7 @@ TEST_F(PackChangedOnDiskTest, AFileRemovedOrMadeBehindTheEditorsBackIsAChangeToo
 
   EditorModel fresh;
   ASSERT_TRUE(OpenPack(fresh, "fresh.pack")) << fresh.Status;
-  std::ofstream("fresh.pack") << "# someone else's\n";
+  std::ofstream("fresh.pack", std::ios::binary) << "# someone else's\n";
   EXPECT_FALSE(SavePack(fresh));
   EXPECT_TRUE(fresh.ChangedOnDisk);
   EXPECT_EQ(Contents("fresh.pack"), "# someone else's\n");

@@ -231,11 +231,6 @@ TEST(OpenPackTest, APathThatCannotBeOpenedIsRefusedWithItsReason) {
     bool opens;
     const char* status;
   };
-  fs::create_directory("read-only");
-  fs::permissions("read-only", fs::perms::owner_read | fs::perms::owner_exec);
-  // Whether the player may write there after all (the superuser may).
-  const bool writable = static_cast<bool>(std::ofstream("read-only/probe"));
-  fs::remove("read-only/probe");
   std::vector<Case> cases = {
       {"folder.pack", false, "folder.pack: is a folder"},
       {"missing.pack", true, "New pack missing.pack"},
@@ -246,6 +241,11 @@ TEST(OpenPackTest, APathThatCannotBeOpenedIsRefusedWithItsReason) {
        "folder.pack/x.pack/y.pack: cannot make a new pack there: the folder"},
   };
 #ifndef _WIN32  // a folder there has no mode that refuses writing
+  fs::create_directory("read-only");
+  fs::permissions("read-only", fs::perms::owner_read | fs::perms::owner_exec);
+  // Whether the player may write there after all (the superuser may).
+  const bool writable = static_cast<bool>(std::ofstream("read-only/probe"));
+  fs::remove("read-only/probe");
   cases.push_back({"read-only/x.pack", writable,
                    writable ? "New pack read-only/x.pack"
                             : "read-only/x.pack: cannot make a new pack there: the folder 'read-only' is not "
