@@ -339,9 +339,6 @@ PackReadResult ReadLevelPack(const std::string& input, bool keepFaultyLevels) {
   // the report is cut short, the count of errors never is.
   MessageList messages(MaxMessages);
   const std::string_view text(input);
-  std::vector<QuotedLine> quoted;
-  // Room for every line at once, instead of copying the list as it grows.
-  quoted.reserve(CountLineEnds(text) + 1);
   int32_t notTextLine = 0;
   const std::string notText = NotTextReason(text, notTextLine);
   if (!notText.empty()) {
@@ -351,6 +348,10 @@ PackReadResult ReadLevelPack(const std::string& input, bool keepFaultyLevels) {
     result.Messages = messages.Take();
     return result;
   }
+  std::vector<QuotedLine> quoted;
+  // Room for every line at once, instead of copying the list as it grows
+  // (lines that end in a lone CR are not counted: such packs are rare).
+  quoted.reserve(CountLineEnds(text) + 1);
   size_t pos = ByteOrderMarkSize(text);
   int32_t lineNo = 0;
   while (pos < text.size()) {
