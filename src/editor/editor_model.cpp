@@ -7,8 +7,8 @@
 #include "base/text_lines.h"
 #include "gamedata/level_pack_file.h"
 #include "gamedata/levels.h"
-#include "platform/atomic_file.h"
 #include "platform/files.h"
+#include "platform/new_file_check.h"
 
 namespace glimdra::editor {
 
@@ -72,6 +72,12 @@ std::string TakeMessages(EditorModel& model, const PackReadResult& result) {
   return ", " + counted + " (M shows them)";
 }
 
+// The folder a path names its file in, as the player wrote it.
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 // Whether the file is still what the editor last read or saved there; false
 // with `error` set when that cannot be told because it cannot be read.
 bool StillOnDisk(const EditorModel& model, bool& same, std::string& error) {
@@ -132,10 +138,13 @@ bool OpenPack(EditorModel& model, const std::string& path) {
       model.Status = error;
       return false;
     }
-    // A link to a file still to be made makes it where the link points.
-    std::string target, reason;
-    if (!FollowLinks(path, target, reason) || !FolderTakesNewFile(target, reason)) {
-      model.Status = path + ": cannot make a new pack there: " + reason;
+    // A pack that could never be saved is refused before any work is
+    // done on it. A link to a file still to be made makes it where the
+    // link points.
+    std::string reason;
+    if (!CanMakeFile(path, reason)) {
+      model.Status =
+          path + ": cannot make a new pack in the folder '" + FolderOf(path) + "' (" + reason + ")";
       return false;
     }
     model.Levels = {EmptyLevel()};
@@ -196,8 +205,8 @@ bool SavePackAs(EditorModel& model, const std::string& path) {
     model.Status = path + " already exists; a pack is saved as a new file only";
     return false;
   }
-  if (!FolderTakesNewFile(path, reason)) {
-    model.Status = path + ": cannot be saved there: " + reason;
+  if (!CanMakeFile(path, reason)) {
+    model.Status = path + ": cannot be saved in the folder '" + FolderOf(path) + "' (" + reason + ")";
     return false;
   }
   return WritePack(model, path);

@@ -106,29 +106,6 @@ bool IsPlainFileName(const std::string& name) {
 
 namespace glimdra {
 
-bool FolderTakesNewFile(const std::string& path, std::string& reason) {
-  const size_t slash = path.find_last_of("/\\");
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  struct stat info {};
-  if (stat(folder.c_str(), &info) != 0) {
-    const int why = errno;
-    reason = why == ENOENT ? "the folder '" + folder + "' does not exist"
-                           : "the folder '" + folder + "' cannot be reached (" + std::strerror(why) + ")";
-    return false;
-  }
-  if (!S_ISDIR(info.st_mode)) {
-    reason = "'" + folder + "' is not a folder";
-    return false;
-  }
-#ifndef _WIN32
-  if (access(folder.c_str(), W_OK | X_OK) != 0) {
-    reason = "the folder '" + folder + "' is not writable (" + std::strerror(errno) + ")";
-    return false;
-  }
-#endif
-  return true;
-}
-
 bool IsLink(const std::string& path) {
 #ifndef _WIN32
   struct stat info {};

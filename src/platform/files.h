@@ -60,13 +60,6 @@ bool IsPlainFileName(const std::string& name);
 
 namespace glimdra {
 
-// Whether a new file can be made at `path`: its folder exists, is a folder,
-// and the player running the game may write into it (by its mode; on
-// Windows, where folders carry no such mode, an existing folder is taken).
-// False with `reason`, "the folder 'X' does not exist" or "the folder 'X'
-// is not writable (Permission denied)".
-bool FolderTakesNewFile(const std::string& path, std::string& reason);
-
 // Whether `path` itself is a symbolic link (to anything, or to nothing).
 bool IsLink(const std::string& path);
 

@@ -236,9 +236,9 @@ TEST(OpenPackTest, APathThatCannotBeOpenedIsRefusedWithItsReason) {
       {"missing.pack", true, "New pack missing.pack"},
       // A new pack that could never be saved is refused before any work.
       {"missing/dir/x.pack", false,
-       "missing/dir/x.pack: cannot make a new pack there: the folder 'missing/dir' does not exist"},
+       "missing/dir/x.pack: cannot make a new pack in the folder 'missing/dir' (No such file or directory)"},
       {"folder.pack/x.pack/y.pack", false,
-       "folder.pack/x.pack/y.pack: cannot make a new pack there: the folder"},
+       "folder.pack/x.pack/y.pack: cannot make a new pack in the folder 'folder.pack/x.pack' ("},
   };
 #ifndef _WIN32  // a folder there has no mode that refuses writing
   fs::create_directory("read-only");
@@ -247,9 +247,10 @@ TEST(OpenPackTest, APathThatCannotBeOpenedIsRefusedWithItsReason) {
   const bool writable = static_cast<bool>(std::ofstream("read-only/probe"));
   fs::remove("read-only/probe");
   cases.push_back({"read-only/x.pack", writable,
-                   writable ? "New pack read-only/x.pack"
-                            : "read-only/x.pack: cannot make a new pack there: the folder 'read-only' is not "
-                              "writable (Permission denied)"});
+                   writable
+                       ? "New pack read-only/x.pack"
+                       : "read-only/x.pack: cannot make a new pack in the folder 'read-only' (Permission "
+                         "denied)"});
 #endif
 #ifndef _WIN32  // no symbolic links to make there
   fs::create_symlink("loop.pack", "loop.pack");

@@ -41,7 +41,7 @@ touch "$work/plain-file"
 check 2 "'plain-file' is not a folder" plain-file 0
 if [ "$(id -u)" != 0 ]; then  # the superuser may write anywhere
   mkdir "$work/read-only" && chmod 555 "$work/read-only"
-  check 2 "the folder 'read-only' is not writable" read-only 0
+  check 2 "the folder 'read-only' takes no new file (Permission denied)" read-only 0
 fi
 
 # A link in the folder where the first route goes: not written through, the

@@ -25,6 +25,7 @@
 #include "pack_check.h"
 #include "platform/atomic_file.h"
 #include "platform/files.h"
+#include "platform/new_file_check.h"
 
 namespace {
 
@@ -86,8 +87,10 @@ bool RoutesFolderUsable(const std::string& folder) {
   if (!glimdra::IsFolder(folder)) {
     reason = glimdra::PathExists(folder) ? "'" + folder + "' is not a folder"
                                          : "the folder '" + folder + "' does not exist";
-  } else if (glimdra::FolderTakesNewFile(folder + "/level_01.replay", reason)) {
+  } else if (glimdra::CanMakeFile(folder + "/level_01.replay", reason)) {
     return true;
+  } else {
+    reason = "the folder '" + folder + "' takes no new file (" + reason + ")";
   }
   std::cerr << "glimdra-levels: --routes: " << reason << "; nothing was checked\n";
   return false;
