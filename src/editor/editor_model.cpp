@@ -81,9 +81,10 @@ std::string FolderOf(const std::string& path) {
 // Whether the file is still what the editor last read or saved there; false
 // with `error` set when that cannot be told because it cannot be read.
 bool StillOnDisk(const EditorModel& model, bool& same, std::string& error) {
-  const FileRead now = ReadWholeFile(model.Path);
-  if (!now.Ok && !now.Missing) {
-    error = model.Path + ": cannot be read to see whether it changed (" + now.Error + ")";
+  // A file grown past what a pack may be is a change too, told by its start.
+  const FileRead now = ReadWholeFile(model.Path, MaxPackFileSize);
+  if (!now.Ok && !now.Missing && !now.TooLarge) {
+    error = model.Path + ": cannot be read to see whether it changed (" + FailureReason(now.Error) + ")";
     return false;
   }
   same = model.OnDisk ? now.Ok && now.Bytes == *model.OnDisk : now.Missing;
