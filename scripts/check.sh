@@ -51,7 +51,11 @@ on_exit() {
     [ "${step_result[$name]}" != running ] || step_result[$name]=stopped
   done
   print_step_table
-  [ "$status" -ne 0 ] || echo "=== all checks passed"
+  if [ "$status" -eq 0 ]; then
+    echo "=== all checks passed"
+  elif [ "${#failed_steps[@]}" -eq 0 ]; then
+    echo "=== FAILED: check.sh itself, between steps (exit $status)"
+  fi
 }
 trap on_exit EXIT
 trap 'exit 130' INT TERM

@@ -7,11 +7,11 @@
 set -euo pipefail
 
 step_names=()             # every step begun, in order
-declare -A step_result    # name: passed, FAILED (exit N), running, stopped
-declare -A step_begin     # name: microseconds since the run began
-declare -A step_end
-declare -A step_log       # name: the log of a step run side by side
-declare -A running_steps  # pid: name, the steps side by side not yet waited for
+declare -A step_result=()    # name: passed, FAILED (exit N), running, stopped
+declare -A step_begin=()     # name: microseconds since the run began
+declare -A step_end=()
+declare -A step_log=()       # name: the log of a step run side by side
+declare -A running_steps=()  # pid: name, the steps side by side not yet waited for
 steps_origin=${EPOCHREALTIME//[.,]/}
 parallel_failed=0
 failed_steps=()
@@ -147,13 +147,19 @@ stop_process_tree() {
 # The table: every step begun, when it began and how long it took, with
 # the timed steps a side-by-side step's log reports beneath it.
 print_step_table() {
-  local name log total
+  local name log total width=20 row
   total=$(step_clock)
+  for name in "${step_names[@]}"; do
+    [ "${#name}" -le "$width" ] || width=${#name}
+  done
+  row="%-${width}s %-16s %8s %9s\n"
   printf '\n=== step times (%s)\n' "${steps_setting:-}"
-  printf '%-58s %-16s %8s %9s\n' step result began took
+  # shellcheck disable=SC2059 # the row's format is made above
+  printf "$row" step result began took
   for name in "${step_names[@]}"; do
     [ -n "${step_end[$name]:-}" ] || step_end[$name]=$total
-    printf '%-58s %-16s %8s %9s\n' "$name" "${step_result[$name]}" "$(step_span "${step_begin[$name]}")" \
+    # shellcheck disable=SC2059
+    printf "$row" "$name" "${step_result[$name]}" "$(step_span "${step_begin[$name]}")" \
       "$(step_took "$name")"
     log=${step_log[$name]:-}
     [ -n "$log" ] && [ -f "$log" ] || continue
@@ -161,13 +167,15 @@ print_step_table() {
     sed -n -e 's/^=== \(.*\) took \([0-9]*\) s$/  \1|\2/p' -e 's/^=== \(.*: retried: .*\)$/  \1|/p' "$log" |
       while IFS='|' read -r inner seconds; do
         if [ -n "$seconds" ]; then
-          printf '%-58s %-16s %8s %9s\n' "$inner" "" "" "$(step_span $((seconds * 1000000)))"
+          # shellcheck disable=SC2059
+          printf "$row" "$inner" "" "" "$(step_span $((seconds * 1000000)))"
         else
           printf '%s\n' "$inner"
         fi
       done
   done
-  printf '%-58s %-16s %8s %9s\n' "the whole run" "" "" "$(step_span "$total")"
+  # shellcheck disable=SC2059
+  printf "$row" "the whole run" "" "" "$(step_span "$total")"
   if [ "${#failed_steps[@]}" -gt 0 ]; then
     printf '=== FAILED: %s\n' "$(printf '%s; ' "${failed_steps[@]}" | sed 's/; $//')"
   fi
