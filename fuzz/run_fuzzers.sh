@@ -51,9 +51,9 @@ fi
 # children so far (`times` runs in this shell, not in a subshell). Each
 # target runs in a subshell of its own, whose children are its fuzzer alone.
 children_cpu() {
-  times >"$work/times.$BASHPID"
-  cpu_now=$(awk 'NR == 2 { split($1, u, "m"); split($2, s, "m"); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }' \
-    "$work/times.$BASHPID")
+  local file="$work/times.$BASHPID"
+  times >"$file"
+  cpu_now=$(awk 'NR == 2 { split($1, u, "m"); split($2, s, "m"); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$file")
 }
 
 # fuzz_target NAME: runs one target; writes its row of the table to
