@@ -147,7 +147,7 @@ stop_process_tree() {
 # The table: every step begun, when it began and how long it took, with
 # the timed steps a side-by-side step's log reports beneath it.
 print_step_table() {
-  local name log total width=20 row
+  local name log total width=44 row
   total=$(step_clock)
   for name in "${step_names[@]}"; do
     [ "${#name}" -le "$width" ] || width=${#name}
@@ -163,15 +163,30 @@ print_step_table() {
       "$(step_took "$name")"
     log=${step_log[$name]:-}
     [ -n "$log" ] && [ -f "$log" ] || continue
-    # "=== windows: cross build took 42 s" and "=== windows: retried: TEST (...)"
-    sed -n -e 's/^=== \(.*\) took \([0-9]*\) s$/  \1|\2/p' -e 's/^=== \(.*: retried: .*\)$/  \1|/p' "$log" |
-      while IFS='|' read -r inner seconds; do
-        if [ -n "$seconds" ]; then
-          # shellcheck disable=SC2059
-          printf "$row" "$inner" "" "" "$(step_span $((seconds * 1000000)))"
-        else
-          printf '%s\n' "$inner"
-        fi
+    # windows.sh's and web.sh's own steps ("=== windows: cross build", then
+    # "=== windows: cross build took 42 s") and the tests they retried.
+    awk '
+      /^=== .*: retried: / {
+        line = substr($0, 5); result = line ~ /then passed/ ? "passed 2nd time" : "failed twice"
+        sub(/: retried: /, ": retried ", line); sub(/ \(.*\)$/, "", line)
+        order[++count] = line; retried[count] = result; next
+      }
+      /^=== .* took [0-9]+ s$/ {
+        name = substr($0, 5); sub(/ took [0-9]+ s$/, "", name)
+        seconds[name] = $(NF - 1); next
+      }
+      /^=== [^ ]+: / { order[++count] = substr($0, 5) }
+      END {
+        for (i = 1; i <= count; i++) {
+          name = order[i]
+          if (i in retried) print "  " name "|" retried[i] "|"
+          else if (name in seconds) print "  " name "||" seconds[name]
+          else print "  " name "|did not end|"
+        }
+      }' "$log" |
+      while IFS='|' read -r inner result seconds; do
+        # shellcheck disable=SC2059
+        printf "$row" "$inner" "$result" "" "$([ -z "$seconds" ] || step_span $((seconds * 1000000)))"
       done
   done
   # shellcheck disable=SC2059
