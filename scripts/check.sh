@@ -5,14 +5,17 @@
 #      (before anything runs side by side: apt-get takes a lock);
 #   2. the format check and the layer check;
 #   3. a Release build of the game and its tools, without a warning;
-#   4. the build with tests, and every test: the unit tests, the replays, the
-#      real window under Xvfb, the soak and the memory checks;
-#   5. side by side, each into a log in its build folder: the Windows build
-#      (cross-built, tested under Wine and packed), the page (built for
-#      WebAssembly against step 3's replay tool, tested under node and in
-#      headless Chromium, and packed), the whole suite again under
-#      AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz build;
-#   6. every fuzz target for a bounded time, the targets at once.
+#   4. side by side, each into a log in its build folder (shown whole when
+#      the step fails, summed up when it passes):
+#      - the Windows build: cross-built, tested under Wine and packed;
+#      - the build with tests, and every test: the unit tests, the replays,
+#        the real window under Xvfb, the soak and the memory checks;
+#      - the whole suite again under AddressSanitizer and
+#        UndefinedBehaviorSanitizer;
+#      - the page: built for WebAssembly, compared with step 3's replay
+#        tool, tested under node and in headless Chromium, and packed;
+#      - the fuzz build;
+#   5. every fuzz target for a bounded time, the targets at once.
 # Every step is timed; the table of times is printed at the end, also when a
 # step fails (which one, and the times so far).
 #   FUZZ_SECONDS=20 (per fuzz target, 13 targets; 0 skips fuzzing)
@@ -35,7 +38,7 @@ web=${WEB:-1}
 cores=$(nproc)
 memory_gib=$(awk '/^MemAvailable:/ { print int($2 / 1048576) }' /proc/meminfo)
 jobs=${GLIMDRA_JOBS:-$((memory_gib < cores ? (memory_gib > 0 ? memory_gib : 1) : cores))}
-side_by_side=1  # the sanitizer build, and the others run
+side_by_side=2  # the build with tests and the sanitizer build, and the others run
 [ "$fuzz_seconds" -le 0 ] || side_by_side=$((side_by_side + 1))
 [ "$windows" = 0 ] || side_by_side=$((side_by_side + 1))
 [ "$web" = 0 ] || side_by_side=$((side_by_side + 1))
@@ -87,8 +90,8 @@ release_build() {
 
 build_and_test() {
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLIMDRA_WERROR=ON -DGLIMDRA_TESTS=ON
-  cmake --build build -j"$jobs"
-  (cd build && ctest -j"$jobs" --output-on-failure)
+  cmake --build build -j"$side_jobs"
+  (cd build && ctest -j"$side_jobs" --output-on-failure)
 }
 
 sanitizer_build_and_test() {
@@ -108,13 +111,14 @@ run_step "packages" install_packages
 run_step "format" check_format
 run_step "layers: each folder includes only the layers below it" bash scripts/check_layers.sh
 run_step "a Release build, as players and packagers make it, without a warning" release_build
-run_step "build and test" build_and_test
 
 # The longest first, so that on two cores the short ones fill in behind.
 if [ "$windows" != 0 ]; then
   start_step "Windows: cross build, the tests under Wine and the zip" build-windows/check.log \
     env GLIMDRA_JOBS="$side_jobs" bash scripts/windows.sh
 fi
+start_step "build and test: unit tests, replays, the window, soak and memory checks" build/check.log \
+  build_and_test
 start_step "build and test under AddressSanitizer and UndefinedBehaviorSanitizer" build-asan/check.log \
   sanitizer_build_and_test
 if [ "$web" != 0 ]; then

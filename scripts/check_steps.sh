@@ -109,7 +109,7 @@ finish_a_step() {
 # libraries it took from the cache, the tests retried, ctest's closing line
 # and the packed zip; the last lines when none of these is there.
 step_summary() {
-  local pattern='^=== |tests passed, [0-9]+ tests? failed out of|^Total Test time|^packed |libraries: (cached|built)'
+  local pattern='^=== .*( took [0-9]+ s|: retried: .*)$|tests passed, [0-9]+ tests? failed out of|^Total Test time|^packed |libraries: (cached|built)'
   if grep -qE "$pattern" "$1"; then
     grep -E "$pattern" "$1" | sed 's/^/  /'
   else
@@ -152,7 +152,7 @@ print_step_table() {
   for name in "${step_names[@]}"; do
     [ "${#name}" -le "$width" ] || width=${#name}
   done
-  row="%-${width}s %-16s %8s %9s\n"
+  row="%-${width}s %-17s %8s %9s\n"
   printf '\n=== step times (%s)\n' "${steps_setting:-}"
   # shellcheck disable=SC2059 # the row's format is made above
   printf "$row" step result began took

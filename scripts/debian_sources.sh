@@ -17,23 +17,38 @@ as_root() {
 # The source packages come from the same Debian archive apt already installs
 # binaries from: copy its binary entries as source entries once.
 ensure_deb_src() {
-  if apt-cache showsrc zlib 2>/dev/null | grep -q '^Package: zlib'; then
+  if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    local list=/etc/apt/sources.list.d/glimdra-deb-src
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+      sed -n '/^Types:/,$p' /etc/apt/sources.list.d/debian.sources |
+        sed 's/^Types: .*/Types: deb-src/' | as_root tee "$list.sources" >/dev/null
+    elif [ -f /etc/apt/sources.list ]; then
+      grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | as_root tee "$list.list" >/dev/null
+    fi
+  elif source_versions zlib >/dev/null 2>&1; then
     return 0
   fi
-  local list=/etc/apt/sources.list.d/glimdra-deb-src
-  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    sed -n '/^Types:/,$p' /etc/apt/sources.list.d/debian.sources |
-      sed 's/^Types: .*/Types: deb-src/' | as_root tee "$list.sources" >/dev/null
-  elif [ -f /etc/apt/sources.list ]; then
-    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | as_root tee "$list.list" >/dev/null
-  fi
-  as_root apt-get update -qq
+  as_root apt-get -o DPkg::Lock::Timeout=600 update -qq
 }
 
 # Every version the archive lists, newest first: a mirror may carry the
-# source of a security update later than its binaries, or not at all.
+# source of a security update later than its binaries, or not at all. While
+# an apt-get update elsewhere on the machine replaces the lists, apt-cache
+# answers nothing for a moment: it is asked again for up to a minute, and no
+# answer is an error (an empty one would name a new prefix and build every
+# library again).
 source_versions() {
-  apt-cache showsrc "$1" | awk '/^Version:/ {print $2}' | sort -uVr
+  local try versions
+  for try in 1 2 3 4 5 6 7 8 9 10 11 12; do
+    versions=$(apt-cache showsrc "$1" 2>/dev/null | awk '/^Version:/ {print $2}' | sort -uVr)
+    if [ -n "$versions" ]; then
+      echo "$versions"
+      return 0
+    fi
+    [ "$try" -eq 12 ] || sleep 5
+  done
+  echo "apt-cache showsrc $1 lists no version" >&2
+  return 1
 }
 
 # prefix_key RECIPE COMPILER PACKAGE...: a short digest of the recipe's
@@ -41,10 +56,11 @@ source_versions() {
 # VERSION"), the name of the prefix they are built into. Its text must not
 # change: the digest names the prefixes already built.
 prefix_key() {
-  local key="recipe $1" compiler=$2 package
+  local key="recipe $1" compiler=$2 package versions
   shift 2
   for package in "$@"; do
-    key+=" $package $(source_versions "$package" | tr '\n' ' ')"
+    versions=$(source_versions "$package") || return 1
+    key+=" $package $(echo "$versions" | tr '\n' ' ')"
   done
   key+=" $compiler"
   echo "$key" | sha256sum | cut -c1-12
