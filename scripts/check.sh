@@ -44,7 +44,7 @@ side_by_side=2  # the build with tests and the sanitizer build, and the others r
 [ "$web" = 0 ] || side_by_side=$((side_by_side + 1))
 parallel_steps=$((jobs < side_by_side ? jobs : side_by_side))
 side_jobs=$(((jobs + parallel_steps - 1) / parallel_steps))
-steps_setting="$cores cores, $memory_gib GiB free: $jobs jobs for a step alone, up to $parallel_steps steps side by side at $side_jobs jobs each"
+steps_setting="$cores cores, $memory_gib GiB free: -j$jobs for a step alone, up to $parallel_steps steps side by side at -j$side_jobs each"
 echo "=== $steps_setting"
 
 on_exit() {
