@@ -44,7 +44,10 @@ side_by_side=2  # the build with tests and the sanitizer build, and the others r
 [ "$web" = 0 ] || side_by_side=$((side_by_side + 1))
 parallel_steps=$((jobs < side_by_side ? jobs : side_by_side))
 side_jobs=$(((jobs + parallel_steps - 1) / parallel_steps))
-steps_setting="$cores cores, $memory_gib GiB free: -j$jobs for a step alone, up to $parallel_steps steps side by side at -j$side_jobs each"
+# Tests wait on their programs (Wine starting one, a window's ticks) more
+# than compiles do: twice a step's compile share runs its tests.
+test_jobs=$((2 * side_jobs < jobs ? 2 * side_jobs : jobs))
+steps_setting="$cores cores, $memory_gib GiB free: -j$jobs for a step alone, up to $parallel_steps steps side by side at -j$side_jobs each, their tests $test_jobs at once"
 echo "=== $steps_setting"
 
 on_exit() {
@@ -91,14 +94,14 @@ release_build() {
 build_and_test() {
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLIMDRA_WERROR=ON -DGLIMDRA_TESTS=ON
   cmake --build build -j"$side_jobs"
-  (cd build && ctest -j"$side_jobs" --output-on-failure)
+  (cd build && ctest -j"$test_jobs" --output-on-failure)
 }
 
 sanitizer_build_and_test() {
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGLIMDRA_WERROR=ON -DGLIMDRA_TESTS=ON -DGLIMDRA_BENCH=OFF
   cmake --build build-asan -j"$side_jobs"
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1 GLIMDRA_SOAK_TICKS=${ASAN_SOAK_TICKS:-100000} \
-    ctest -j"$side_jobs" --output-on-failure -LE 'memcheck|window')
+    ctest -j"$test_jobs" --output-on-failure -LE 'memcheck|window')
 }
 
 fuzz_build() {
@@ -115,7 +118,7 @@ run_step "a Release build, as players and packagers make it, without a warning" 
 # The longest first, so that on two cores the short ones fill in behind.
 if [ "$windows" != 0 ]; then
   start_step "Windows: cross build, the tests under Wine and the zip" build-windows/check.log \
-    env GLIMDRA_JOBS="$side_jobs" bash scripts/windows.sh
+    env GLIMDRA_JOBS="$side_jobs" GLIMDRA_TEST_JOBS="$test_jobs" bash scripts/windows.sh
 fi
 start_step "build and test: unit tests, replays, the window, soak and memory checks" build/check.log \
   build_and_test
@@ -123,7 +126,7 @@ start_step "build and test under AddressSanitizer and UndefinedBehaviorSanitizer
   sanitizer_build_and_test
 if [ "$web" != 0 ]; then
   start_step "web: the page for WebAssembly, its tests under node and in Chromium, the zip" build-web/check.log \
-    env GLIMDRA_JOBS="$side_jobs" GLIMDRA_NATIVE_BUILD=build-release bash scripts/web.sh
+    env GLIMDRA_JOBS="$side_jobs" GLIMDRA_TEST_JOBS="$test_jobs" GLIMDRA_NATIVE_BUILD=build-release bash scripts/web.sh
 fi
 if [ "$fuzz_seconds" -gt 0 ]; then
   start_step "the fuzz build" build-fuzz/check.log fuzz_build

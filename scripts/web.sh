@@ -6,7 +6,8 @@
 # in headless Chromium) and packs build-web/glimdra-VERSION-web.zip.
 #   GLIMDRA_WEB_CACHE=/var/cache/glimdra-web (the libraries;
 #     GLIMDRA_CACHE_ROOT=DIR makes it DIR/glimdra-web)
-#   GLIMDRA_JOBS=$(nproc) (compile jobs and tests at once)
+#   GLIMDRA_JOBS=$(nproc) (compile jobs)
+#   GLIMDRA_TEST_JOBS=$GLIMDRA_JOBS (tests at once)
 #   GLIMDRA_NATIVE_BUILD=build-release (a Linux build whose replay tool the
 #     web one is compared with; its glimdra-replay is built when missing)
 #   WEB_TESTS=0 builds and packs without running the tests
@@ -17,6 +18,7 @@ source scripts/web_deps.sh
 
 build=build-web
 jobs=${GLIMDRA_JOBS:-$(nproc)}
+test_jobs=${GLIMDRA_TEST_JOBS:-$jobs}
 # What a player's web server needs, all at the top of the build folder.
 page_files=(glimdra.html glimdra.js glimdra.wasm glimdra.data glimdra.png)
 native=$(realpath -m "${GLIMDRA_NATIVE_BUILD:-build-release}")
@@ -39,7 +41,7 @@ cross_build() {
 }
 
 run_tests() {
-  (cd "$build" && ctest -j"$jobs" --output-on-failure --timeout 1200)
+  (cd "$build" && ctest -j"$test_jobs" --output-on-failure --timeout 1200)
 }
 
 package() {

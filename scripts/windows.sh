@@ -5,7 +5,8 @@
 # build-windows/glimdra-VERSION-windows-x64.zip.
 #   GLIMDRA_WINDOWS_CACHE=/var/cache/glimdra-windows (libraries and Wine folder;
 #     GLIMDRA_CACHE_ROOT=DIR makes it DIR/glimdra-windows)
-#   GLIMDRA_JOBS=$(nproc) (compile jobs and tests at once)
+#   GLIMDRA_JOBS=$(nproc) (compile jobs)
+#   GLIMDRA_TEST_JOBS=$GLIMDRA_JOBS (tests at once)
 #   WINE_SOAK_TICKS=200000 (the soak's ticks under Wine; a million on Linux)
 #   WINDOWS_TESTS=0 builds and packs without running the tests
 set -euo pipefail
@@ -15,6 +16,7 @@ source scripts/windows_deps.sh
 
 build=build-windows
 jobs=${GLIMDRA_JOBS:-$(nproc)}
+test_jobs=${GLIMDRA_TEST_JOBS:-$jobs}
 export GLIMDRA_WINEPREFIX=${GLIMDRA_WINEPREFIX:-$windows_cache/wine}
 
 make_wine_prefix() {
@@ -45,7 +47,7 @@ run_tests() {
   # twice is named afterwards, so a flaky one is seen.
   local status=0
   (cd "$build" && GLIMDRA_SOAK_TICKS=${WINE_SOAK_TICKS:-200000} \
-    ctest -j"$jobs" --output-on-failure --timeout 1800 --repeat until-pass:2) 2>&1 |
+    ctest -j"$test_jobs" --output-on-failure --timeout 1800 --repeat until-pass:2) 2>&1 |
     tee "$build/wine-tests.log" || status=$?
   name_retried_tests "$build/wine-tests.log"
   return "$status"
