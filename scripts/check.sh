@@ -15,7 +15,8 @@
 #      - the page: built for WebAssembly, compared with step 3's replay
 #        tool, tested under node and in headless Chromium, and packed;
 #      - the fuzz build;
-#   5. every fuzz target for a bounded time, the targets at once.
+#   5. every fuzz target for a bounded time, as many at once as there are
+#      jobs.
 # Every step is timed; the table of times is printed at the end, also when a
 # step fails (which one, and the times so far).
 #   FUZZ_SECONDS=20 (per fuzz target, 13 targets; 0 skips fuzzing)
@@ -33,8 +34,8 @@ windows=${WINDOWS:-1}
 web=${WEB:-1}
 
 # The machine's share: every core for a step run alone, split between the
-# steps run side by side (at most one of them a core), so a 2-core machine
-# runs two at once on a core each and waits with the others.
+# steps run side by side (each at least a core), so a 2-core machine runs
+# two at once on a core each and the others wait for one to end.
 cores=$(nproc)
 memory_gib=$(awk '/^MemAvailable:/ { print int($2 / 1048576) }' /proc/meminfo)
 jobs=${GLIMDRA_JOBS:-$((memory_gib < cores ? (memory_gib > 0 ? memory_gib : 1) : cores))}
