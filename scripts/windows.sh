@@ -91,9 +91,11 @@ package() {
   echo "packed $build/$name.zip ($(stat -c %s "$build/$name.zip") bytes)"
 }
 
+wine_started=0
 finish() {
-  # Wine leaves its server running for a while; this run's ends with it.
-  WINEPREFIX=$GLIMDRA_WINEPREFIX wineserver -k 2>/dev/null || true
+  # Wine leaves its server running for a while; this run's ends with it
+  # (only this run's: another one's, in the same Wine folder, is left be).
+  [ "$wine_started" = 0 ] || WINEPREFIX=$GLIMDRA_WINEPREFIX wineserver -k 2>/dev/null || true
 }
 trap finish EXIT
 
@@ -104,8 +106,12 @@ timed windows "Wine folder" make_wine_prefix
 # with Wine's own background services started here, away from the output
 # of any test: ctest would otherwise wait for them to close it.
 start_wine() {
-  WINEPREFIX=$GLIMDRA_WINEPREFIX wineserver -p
-  scripts/wine-run.sh wineboot </dev/null >/dev/null 2>&1
+  local another="is another run using it? GLIMDRA_WINEPREFIX=DIR gives this one a Wine folder of its own"
+  WINEPREFIX=$GLIMDRA_WINEPREFIX wineserver -p ||
+    { echo "wineserver did not start in $GLIMDRA_WINEPREFIX: $another" >&2; return 1; }
+  wine_started=1
+  scripts/wine-run.sh wineboot </dev/null >/dev/null 2>&1 ||
+    { echo "wineboot failed in $GLIMDRA_WINEPREFIX: $another" >&2; return 1; }
 }
 start_wine
 timed windows "cross build" cross_build
