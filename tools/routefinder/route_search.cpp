@@ -96,7 +96,7 @@ SearchResult Search(replay::ReplayEngine& engine, const SearchOptions& options) 
         result.outOfTime = true;
         return result;
       }
-      const bool branch = MayReadKeys(from.snapshot.hero);
+      const bool branch = MayReadKeys(from.snapshot.Hero());
       for (int32_t key : Choices) {
         if (key != 0 && !branch) break;
         RestoreGame(from.snapshot);
@@ -119,7 +119,7 @@ SearchResult Search(replay::ReplayEngine& engine, const SearchOptions& options) 
         } else {
           result.reachedInTime[cell] = true;
           for (size_t i = 0; i < result.collectedInTime.size(); ++i)
-            if (Levels.Items.Cells[i] == itNone && from.snapshot.levels.Items.Cells[i] != itNone)
+            if (Levels.Items.Cells[i] == itNone && from.snapshot.Levels().Items.Cells[i] != itNone)
               result.collectedInTime[i] = true;
         }
         if (options.freezeClock) Levels.LevelTicks = 0;
