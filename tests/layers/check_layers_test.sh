@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The layer check itself: it passes the sources as they are, and refuses an
-# include that reaches up, SDL outside sdl and an operating-system header
-# outside platform, each with exit status 1 and a line naming the file.
+# include that reaches up, SDL outside sdl, libpng outside gfx and, outside
+# platform, any header that is not of the C++ standard library (those of the
+# operating system it has never heard of too), each with exit status 1 and a
+# line naming the file.
 #   tests/layers/check_layers_test.sh SOURCE_ROOT
 set -u
 root="$1"
@@ -51,4 +53,26 @@ plant base/random.cpp '#include <unistd.h>'
 plant sdl/game_window.cpp '#include <emscripten.h>'
 plant app/form.cpp '#include <emscripten/html5.h>'
 plant sound/sound.cpp '#include "sound.h"'
+plant platform/files.cpp '#include <SDL.h>'
+plant game/menu.cpp '#include <png.h>'
+# Whatever the operating system's header, the rules may not have it; the C
+# library only in its <cname> form.
+for header in pthread.h signal.h poll.h dlfcn.h spawn.h shellapi.h sys/mman.h mach/mach.h stdio.h csignal; do
+  plant game/game.cpp "#include <$header>"
+done
+
+# plant_passes FILE LINE: LINE added to src/FILE is allowed.
+plant_passes() {
+  local file="$1" line="$2"
+  fresh_copy
+  printf '%s\n' "$line" >>"$work/src/$file"
+  if bash "$check" "$work" >"$work/out" 2>"$work/err"; then
+    echo "ok    allowed: $line in src/$file"
+  else
+    fail "$line in src/$file is refused: $(cat "$work/err")"
+  fi
+}
+plant_passes game/game.cpp '#include <unordered_map>'
+plant_passes game/game.cpp '#include <cstdio>'
+plant_passes platform/files.cpp '#include <pthread.h>'
 exit "$failed"
