@@ -14,7 +14,6 @@ SoundUnit Sound;
 namespace {
 
 SoundObserver observer;
-std::string bankProblem;
 
 void Report(const char* way, int32_t slot) {
   if (observer) observer(way, slot);
@@ -69,15 +68,15 @@ void LoadSoundBank() {
   // Without the file the game is silent; a drive that fails half-way simply
   // ends the bank where the bytes end.
   const FileRead bank = ReadWholeFile(ResolveGamePath("data/one.sf"));
-  bankProblem = bank.Ok ? "" : bank.Error;
+  Sound.BankProblem = bank.Ok ? "" : bank.Error;
   ReadRecords(reinterpret_cast<const uint8_t*>(bank.Bytes.data()), bank.Bytes.size());
 }
 
-const std::string& SoundBankProblem() { return bankProblem; }
+const std::string& SoundBankProblem() { return Sound.BankProblem; }
 
 void LoadSoundBankFromMemory(const uint8_t* data, size_t size) {
   FreeSoundBank();
-  bankProblem.clear();
+  Sound.BankProblem.clear();
   if (data) ReadRecords(data, size);
 }
 
