@@ -2,7 +2,8 @@
 # Lists the writable data of the project's libraries, one object a line:
 # every variable in .bss or .data (not .rodata or .data.rel.ro, not the
 # guards of function-local statics), "(function-local)" after the statics
-# inside a function. What is listed is either a module of the registry
+# inside a function (a const table built at its first use shows there too,
+# though nothing changes it after). What is listed is either a module of the registry
 # (app/module_registry.h) or says at its definition why it is not.
 #   mutable_state.sh BUILD_DIR
 set -euo pipefail
