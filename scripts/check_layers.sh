@@ -3,8 +3,9 @@
 # below it. Outside platform a header in angle brackets is one of the C++
 # standard library's or a library given to one layer (SDL to sdl, libpng to
 # gfx); any other, which is the operating system's (POSIX, Windows, the
-# browser's), only platform includes. Prints every include that breaks the
-# rule and exits 1 when there is one.
+# browser's), only platform includes. The tests of a layer (tests/LAYER)
+# include no layer above it. Prints every include that breaks the rule and
+# exits 1 when there is one.
 #   check_layers.sh [SOURCE_ROOT]   (default: the clone this script is in)
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -79,7 +80,28 @@ while IFS= read -r -d '' file; do
   done <"$file"
 done < <(find "$root/src" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
 
+# The tests of a layer (tests/LAYER) link only that layer's library and the
+# ones below, and include no header of a layer above either: not even an
+# inline one, which would link. Their own helpers ("support/...") and the
+# system's headers are theirs to use.
+for layer in "${layers[@]}"; do
+  [ -d "$root/tests/$layer" ] || continue
+  own=${rank[$layer]}
+  while IFS= read -r found; do
+    file=${found%%:*} rest=${found#*:}
+    line_number=${rest%%:*} line=${rest#*:}
+    [[ $line =~ $include_line ]] || continue
+    name=${BASH_REMATCH[2]}
+    target=${name%%/*}
+    theirs=${rank[$target]:-}
+    if [ -n "$theirs" ] && [[ $name == */* ]] && [ "$theirs" -gt "$own" ]; then
+      refuse "$file:$line_number: the tests of $layer include $name: $target is above $layer"
+    fi
+  done < <(grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
+             "$root/tests/$layer" | sort)
+done
+
 if [ "$broken" = 0 ]; then
-  echo "layers: every include under src/ reaches only down (${layers[*]})"
+  echo "layers: every include under src/ and tests/LAYER reaches only down (${layers[*]})"
 fi
 exit "$broken"
