@@ -13,6 +13,9 @@ SoundUnit Sound;
 
 namespace {
 
+// Not in the module registry: who watches the sound calls is the process's
+// (the replay tool prints them, a test records them), installed by it and
+// left as it is by a snapshot's restore (ResetAllModules removes it).
 SoundObserver observer;
 
 void Report(const char* way, int32_t slot) {
