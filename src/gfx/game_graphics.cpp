@@ -12,16 +12,14 @@ GGraphUnit GGraph;
 
 namespace {
 
-std::vector<std::string> problems;
-
 // A sheet that did not load draws nothing; the player is told which file.
 void NoteIfUnread(const TAnimBitmap& sheet, const GameFolders& folders, const char* fileName) {
   if (sheet.Loaded) return;
   std::string shown = fileName;
   std::replace(shown.begin(), shown.end(), '\\', '/');
   const bool there = PathExists(ResolveGamePath(folders, fileName));
-  problems.push_back("cannot read the artwork '" + shown +
-                     "': " + (there ? "not a picture sheet the game can read" : "no such file"));
+  GGraph.Problems.push_back("cannot read the artwork '" + shown +
+                            "': " + (there ? "not a picture sheet the game can read" : "no such file"));
 }
 
 void LoadCoded(TAnimBitmap& sheet, const GameFolders& folders, const char* fileName) {
@@ -45,7 +43,7 @@ void LoadGameFont(TBitmapFont& font, const GameFolders& folders, const char* fil
 
 void LoadGameGraphics(const GameFolders& folders) {
   GGraphUnit& g = GGraph;
-  problems.clear();
+  g.Problems.clear();
   LoadCoded(g.fr_up3, folders, "DATA\\fr_up3.cnz");
   LoadCoded(g.fr_dn2, folders, "DATA\\fr_dn2.cnz");
   LoadCoded(g.fr_lf2, folders, "DATA\\fr_lf2.cnz");
@@ -78,7 +76,7 @@ void LoadGameGraphics(const GameFolders& folders) {
   LoadGameFont(g.FNT6SCB, folders, "DATA\\FNT6SCB.cnz");
 }
 
-const std::vector<std::string>& GameGraphicsProblems() { return problems; }
+const std::vector<std::string>& GameGraphicsProblems() { return GGraph.Problems; }
 
 void ReleaseGameAssets() {
   FreeSoundBank();

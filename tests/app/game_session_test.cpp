@@ -16,6 +16,8 @@
 #include "gamedata/settings.h"
 #include "gfx/game_graphics.h"
 #include "sound/audio_device.h"
+#include "support/counting_host.h"
+#include "support/recording_audio.h"
 #include "support/test_support.h"
 
 namespace glimdra {

@@ -92,5 +92,15 @@ TEST_F(DataFoldersTest, ChosenFolderMustHoldData) {
   EXPECT_EQ(fs::current_path(), before);
 }
 
+// The options file (app/options_file.h) lives in the configuration folder.
+TEST_F(DataFoldersTest, TheOptionsFileLivesInTheConfigurationFolder) {
+  EXPECT_EQ(OptionsFilePathFor("/home/ann/.cfg", "/home/ann"), "/home/ann/.cfg/glimdra/glimdra.ini");
+  EXPECT_EQ(OptionsFilePathFor("/home/ann/.cfg/", "/home/ann"), "/home/ann/.cfg/glimdra/glimdra.ini");
+  EXPECT_EQ(OptionsFilePathFor(nullptr, "/home/ann"), "/home/ann/.config/glimdra/glimdra.ini");
+  EXPECT_EQ(OptionsFilePathFor("", "/home/ann"), "/home/ann/.config/glimdra/glimdra.ini");
+  EXPECT_EQ(OptionsFilePathFor("relative", "/home/ann"), "/home/ann/.config/glimdra/glimdra.ini");
+  EXPECT_EQ(OptionsFilePathFor(nullptr, nullptr), "");
+}
+
 }  // namespace
 }  // namespace glimdra::sdl
