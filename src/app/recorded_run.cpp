@@ -298,6 +298,7 @@ bool ReadRunFile(const std::string& path, std::string& text, std::string& error)
   }
   text.clear();
   char buffer[65536];
+  errno = 0;
   while (text.size() <= MaxRunBytes) {
     in.read(buffer, sizeof buffer);
     const std::streamsize got = in.gcount();
@@ -305,7 +306,10 @@ bool ReadRunFile(const std::string& path, std::string& text, std::string& error)
     text.append(buffer, static_cast<size_t>(got));
   }
   if (in.bad()) {
-    error = "cannot read '" + path + "'";
+    // The stream keeps no reason of its own; the failed read(2) left it.
+    const int why = errno;
+    error = "cannot read '" + path + "' after " + std::to_string(text.size()) +
+            " bytes: " + (why ? std::strerror(why) : "the read failed");
     return false;
   }
   if (text.size() > MaxRunBytes) {

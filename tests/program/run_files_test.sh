@@ -4,7 +4,7 @@
 # (the pack of --levels, the options file, the settings file and anything in
 # DATA), ends the program with status 2 and one line naming it, and the file
 # is left as it was. A run's levels and a pack that do not load end it
-# before the window too (statuses 2 and 1). SDL's dummy video driver stands in for a display: a
+# before the window too (status 2 as well). SDL's dummy video driver stands in for a display: a
 # case that wrongly went on would play until the timeout.
 #
 #   tests/program/run_files_test.sh PROGRAM BUILD_DIR PACK
@@ -60,13 +60,13 @@ refused "in DATA" "$work/game/DATA/new.run" --record game/DATA/new.run
 [ -e "$work/game/DATA/new.run" ] && fail "a refused run file was left in DATA"
 
 # A run names its own levels: --levels beside a format 2 run is refused, and
-# a pack in a run that does not load is refused as --levels refuses one (1).
+# a pack in a run that does not load is refused as --levels refuses one.
 printf '# glimdra-run 2\nseed 1\nstart\ntick 2\n' >"$work/built-in.run"
 printf '# glimdra-run 2\n# levels bad.pack\n# pack "no level"\nseed 1\nstart\ntick 2\n' >"$work/bad-pack.run"
 refused "--levels is not needed" "$work/built-in.run" --play built-in.run --levels levels.pack
-ends 1 "bad.pack" "$work/bad-pack.run" --play bad-pack.run
+refused "bad.pack" "$work/bad-pack.run" --play bad-pack.run
 printf '"only a name"\n' >"$work/broken.pack"
-ends 1 "broken.pack:" "$work/broken.pack" --levels broken.pack
+refused "broken.pack:" "$work/broken.pack" --levels broken.pack
 
 # A full disk: the header cannot be written, so the game never starts.
 mkdir "$work/disk"

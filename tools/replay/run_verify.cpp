@@ -3,21 +3,53 @@
 #include <algorithm>
 #include <ostream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/recorded_run.h"
 #include "base/flat_json.h"
 #include "gamedata/settings.h"
+#include "platform/processor_time.h"
 #include "replay_engine.h"
 
 namespace glimdra::replay {
 
+namespace {
+
+// The firings one `tick` of the run is played in between two looks at the
+// processor clock: a few milliseconds of play.
+constexpr int64_t FiringsBetweenLooks = 200;
+
+// The run's commands with every long `tick` cut into short ones: the game
+// sees the same firings one by one either way, and the clock can be looked
+// at between them.
+std::vector<ScriptCommand> InShortTicks(std::vector<ScriptCommand> commands) {
+  std::vector<ScriptCommand> out;
+  out.reserve(commands.size());
+  for (ScriptCommand& command : commands) {
+    if (command.Kind != Verb::Tick) {
+      out.push_back(std::move(command));
+      continue;
+    }
+    for (int64_t left = command.Number; left > 0; left -= FiringsBetweenLooks) {
+      ScriptCommand part = command;
+      part.Number = std::min(left, FiringsBetweenLooks);
+      out.push_back(part);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 int VerifyRun(const std::string& text, const std::string& name, const std::string& levelsPath,
-              std::ostream& out, std::ostream& err) {
+              std::ostream& out, std::ostream& err, double maxSeconds) {
+  const double startSeconds = ProcessorSeconds();
   RecordedRun run;
   std::string error;
   if (!ParseRecordedRun(text, run, error)) {
     err << "glimdra-replay: " << name << ": " << error << '\n';
-    return 2;
+    return NotChecked;
   }
   std::string report;
   const bool levels = UseRunLevels(run, levelsPath, report);
@@ -26,7 +58,7 @@ int VerifyRun(const std::string& text, const std::string& name, const std::strin
     err << "glimdra-replay: " << name << ": " << report.substr(pos, end - pos) << '\n';
     pos = end + 1;
   }
-  if (!levels) return 2;
+  if (!levels) return NotChecked;
   // The run brings its own table; the one in this folder stays as it is.
   SetSettingsFileWritable(false);
   std::ostringstream trace;
@@ -37,11 +69,18 @@ int VerifyRun(const std::string& text, const std::string& name, const std::strin
     // The run read once, played as any script is.
     ReplayEngine engine(trace);
     std::string problem;
-    for (const ScriptCommand& command : RunCommands(run)) {
+    for (const ScriptCommand& command : InShortTicks(RunCommands(run))) {
+      if (ProcessorSeconds() - startSeconds > maxSeconds) {
+        err << "glimdra-replay: " << name << ": not checked: playing the run took more than " << maxSeconds
+            << " seconds of processor time (--max-seconds); stopped after " << engine.Ticks() << " of its "
+            << run.Firings << " firings\n";
+        status = NotChecked;
+        break;
+      }
       const LineResult result = engine.RunCommand(command, problem);
       if (result == LineResult::Malformed || result == LineResult::WriteFailed) {
         err << "glimdra-replay: " << name << ": " << problem << '\n';
-        status = 2;
+        status = NotChecked;
         break;
       }
     }
@@ -61,18 +100,22 @@ int VerifyRun(const std::string& text, const std::string& name, const std::strin
   out << finalState << '\n';
 
   if (!run.HasSummary) {
-    err << "glimdra-replay: " << name << ": the run has no summary (it was cut short)\n";
-    return 1;
+    err << "glimdra-replay: " << name << ": not verified: the run has no summary (it was cut short)\n";
+    return NothingToCompare;
+  }
+  if (run.Summary.empty()) {
+    err << "glimdra-replay: " << name << ": not verified: the run's summary holds nothing to compare\n";
+    return NothingToCompare;
   }
   for (const auto& field : run.Summary) {
     const std::string* value = FindJsonField(replayed, field.first);
     if (!value || *value != field.second) {
       err << "glimdra-replay: " << name << ": " << field.first << " differs: the run ended with "
           << field.second << ", the replay with " << (value ? *value : std::string("nothing")) << '\n';
-      return 1;
+      return Differs;
     }
   }
-  return 0;
+  return Verified;
 }
 
 }  // namespace glimdra::replay

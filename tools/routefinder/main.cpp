@@ -5,8 +5,9 @@
 // searches every sequence of held arrow keys for the shortest win. Prints the
 // route as replay script lines on standard output and what the search found
 // on standard error. Run it in a folder holding DATA/, like the game.
-// Exit status: 0 a route was found, 3 the search proves there is none,
-// 1 bad arguments.
+// Exit status, as for every program of the game: 0 a route was found, 1 the
+// search found none, 2 anything else (a bad command line, told with the
+// usage; a level that does not come into play).
 #include <cstdint>
 #include <iostream>
 #include <limits>
@@ -41,9 +42,11 @@ constexpr const char* UsageLine =
     "usage: glimdra-routefinder LEVEL [SEED] [--random] [--freeze-clock] [--loose] [--play-only] "
     "[--progress] [--max-ticks N] [--max-width N]\n";
 
+constexpr int Failed = 2;
+
 int Usage() {
   std::cerr << UsageLine;
-  return 1;
+  return Failed;
 }
 
 int Help() {
@@ -51,7 +54,8 @@ int Help() {
             << "Searches level LEVEL (1-9), played as a practice game with random seed SEED (default 1),\n"
                "for the shortest win. Prints the route as replay script lines; what the search found\n"
                "goes to standard error. Run it in a folder holding DATA/, like the game.\n"
-               "Exit status: 0 a route was found, 3 the search proves there is none, 1 bad arguments.\n";
+               "Exit status: 0 a route was found, 1 the search found none, 2 anything else\n"
+               "(a bad command line, a level that does not come into play).\n";
   return 0;
 }
 
@@ -61,7 +65,8 @@ template <typename Integer>
 bool ReadNumber(const char* what, const std::string& text, Integer& value, int64_t low, int64_t high) {
   if (glimdra::ParseInteger(text, value, low, high)) return true;
   std::cerr << "glimdra-routefinder: " << what << " must be a whole number from " << low << " to " << high
-            << ", not '" << text << "'\n";
+            << ", not '" << text << "'\n"
+            << UsageLine;
   return false;
 }
 
@@ -87,21 +92,27 @@ int main(int argc, char** argv) {
       options.withRandom = true;
     } else if (arg == "--max-width" && i + 1 < argc) {
       if (!ReadNumber("--max-width", argv[++i], options.maxWidth, 0, std::numeric_limits<int64_t>::max()))
-        return 1;
+        return Failed;
     } else if (arg == "--max-ticks" && i + 1 < argc) {
       if (!ReadNumber("--max-ticks", argv[++i], options.maxTicks, 1, std::numeric_limits<int32_t>::max()))
-        return 1;
+        return Failed;
     } else if (positional == 0) {
-      if (!ReadNumber("LEVEL", arg, options.level, 1, LevelCount)) return 1;
+      if (!ReadNumber("LEVEL", arg, options.level, 1, LevelCount)) return Failed;
       ++positional;
     } else if (positional == 1) {
-      if (!ReadNumber("SEED", arg, seed, 0, std::numeric_limits<uint32_t>::max())) return 1;
+      if (!ReadNumber("SEED", arg, seed, 0, std::numeric_limits<uint32_t>::max())) return Failed;
       ++positional;
     } else {
+      std::cerr << "glimdra-routefinder: "
+                << (arg.size() > 1 && arg[0] == '-' ? "unknown option '" : "unexpected argument '") << arg
+                << "'\n";
       return Usage();
     }
   }
-  if (positional == 0) return Usage();
+  if (positional == 0) {
+    std::cerr << "glimdra-routefinder: which LEVEL?\n";
+    return Usage();
+  }
 
   NullBuffer nothing;
   std::ostream quiet(&nothing);
@@ -111,12 +122,12 @@ int main(int argc, char** argv) {
     std::string error;
     if (engine.RunLine(line, error) != replay::LineResult::Ok) {
       std::cerr << "start line failed: " << line << ": " << error << "\n";
-      return 1;
+      return Failed;
     }
   }
   if (Game.GameState != gsPlay || Levels.LevelNo != options.level) {
     std::cerr << "the level did not come into play\n";
-    return 1;
+    return Failed;
   }
 
   const routes::SearchResult found = routes::SearchRoute(engine, options);
@@ -129,5 +140,5 @@ int main(int argc, char** argv) {
 
   for (const std::string& line : start) std::cout << line << "\n";
   for (const std::string& line : routes::RouteLines(found.keys)) std::cout << line << "\n";
-  return found.won ? 0 : 3;
+  return found.won ? 0 : 1;
 }
