@@ -96,6 +96,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--max-ticks" && i + 1 < argc) {
       if (!ReadNumber("--max-ticks", argv[++i], options.maxTicks, 1, std::numeric_limits<int32_t>::max()))
         return Failed;
+    } else if (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9')) {
+      std::cerr << "glimdra-routefinder: unknown option '" << arg << "'\n";
+      return Usage();
     } else if (positional == 0) {
       if (!ReadNumber("LEVEL", arg, options.level, 1, LevelCount)) return Failed;
       ++positional;
