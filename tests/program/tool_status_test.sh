@@ -4,13 +4,12 @@
 # level without a route), 2 anything else; a bad command line is told in a
 # line naming the problem, followed by the usage.
 #
-#   tests/program/tool_status_test.sh LEVELS ROUTEFINDER DATA_DIR PACK [RUNNER]
+#   tests/program/tool_status_test.sh LEVELS ROUTEFINDER DATA_DIR PACK
 set -u
 levels="$1"
 routefinder="$2"
 data="$3"
 pack="$4"
-runner="${5:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp -R "$data" "$work/DATA"
@@ -27,7 +26,7 @@ printf '"only a name"\n' >broken.pack
 case_of() {
   local want="$1" told="$2" program="$3"
   shift 3
-  timeout 120 $runner "$program" "$@" >out 2>err </dev/null
+  timeout 120 "$program" "$@" >out 2>err </dev/null
   local status=$?
   sed -i 's/\r$//' out err
   local name
