@@ -21,35 +21,32 @@ failed=0
 awk '/^# Level 2/ { exit } { print }' "$pack" | sed 's/"  R2        E       "/"  R2        R       "/' >no-exit.pack
 printf '"only a name"\n' >broken.pack
 
-# case WANT TOLD PROGRAM ARGS...: the status, a piece of standard error (or
-# of standard output for a verdict) and, for a bad command line, the usage.
+# case WANT TOLD PROGRAM ARGS...: the status and a piece of standard error
+# (or of standard output, for a level's verdict).
 case_of() {
   local want="$1" told="$2" program="$3"
   shift 3
+  name="$(basename "$program") $*"
   timeout 120 "$program" "$@" >out 2>err </dev/null
   local status=$?
-  sed -i 's/\r$//' out err
-  local name
-  name="$(basename "$program") $*"
   if ((status != want)); then
     echo "FAIL  $name exits $status, not $want: $(head -c 400 err)" >&2
     failed=1
-  elif [ -n "$told" ] && ! grep -qF -- "$told" err out; then
+    return 1
+  fi
+  if [ -n "$told" ] && ! grep -qF -- "$told" err out; then
     echo "FAIL  $name does not say \"$told\": $(head -c 400 err)" >&2
     failed=1
-  elif [[ "$told" == usage:* ]] || { ((want == 2)) && grep -q "^usage: " err && ! sed -n 1p err | grep -q ': '; }; then
-    echo "FAIL  $name: the usage comes without the problem: $(head -c 400 err)" >&2
-    failed=1
-  else
-    echo "ok    $name -> $status: $(head -n 1 err)"
+    return 1
   fi
+  echo "ok    $name -> $status: $(head -n 1 err)"
 }
-# usage_case TOLD PROGRAM ARGS...: status 2, the problem in the first line,
-# the usage after it.
+# usage_case TOLD PROGRAM ARGS...: status 2, the problem named in the first
+# line of standard error, the usage after it.
 usage_case() {
-  case_of 2 "$@"
-  if ! grep -q '^usage: ' err; then
-    echo "FAIL  $(basename "$2") ${*:3}: no usage: $(head -c 400 err)" >&2
+  case_of 2 "$@" || return
+  if ! head -n 1 err | grep -qF -- "$1" || ! tail -n +2 err | grep -q '^usage: '; then
+    echo "FAIL  $name: not the problem and then the usage: $(head -c 400 err)" >&2
     failed=1
   fi
 }
