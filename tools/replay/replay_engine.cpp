@@ -195,8 +195,9 @@ LineRead ReadScriptLine(std::istream& in, std::string& line) {
     for (;;) {
       const int ch = buffer->sbumpc();
       if (ch == std::char_traits<char>::eof()) {
-        // A stream buffer tells an error and an end alike; the file's own
-        // state (istream::read) tells them apart.
+        // A stream buffer may tell an error and an end alike; the stream's
+        // own peek, which turns a failed read into its bad bit, tells them
+        // apart.
         in.peek();
         if (in.bad()) return LineRead::Failed;
         return line.empty() ? LineRead::End : LineRead::Line;
