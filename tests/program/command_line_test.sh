@@ -83,11 +83,14 @@ if [ -z "$runner" ]; then
   mkdir -p "$work/config/glimdra/glimdra.ini"
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= XDG_CONFIG_HOME="$work/config" timeout 20 "$program" \
     >"$work/out" 2>"$work/err"
+  status=$?
   told="glimdra: cannot read '$work/config/glimdra/glimdra.ini': Is a directory;"
-  if grep -qF -- "$told" "$work/err" && [ -d "$work/config/glimdra/glimdra.ini" ]; then
+  # No display is no success either: status 2, as for everything but one.
+  if ((status == 2)) && grep -qF -- "$told" "$work/err" && grep -qF "cannot open a window" "$work/err" &&
+    [ -d "$work/config/glimdra/glimdra.ini" ]; then
     echo "ok    unreadable options: $(head -n 1 "$work/err")"
   else
-    fail "unreadable options are not named: $(cat "$work/err")"
+    fail "unreadable options are not named, or no display is not status 2 ($status): $(cat "$work/err")"
   fi
 fi
 exit "$failed"
