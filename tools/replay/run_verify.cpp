@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <ostream>
 #include <sstream>
-#include <utility>
-#include <vector>
 
 #include "app/recorded_run.h"
 #include "base/flat_json.h"
@@ -20,24 +18,27 @@ namespace {
 // processor clock: a few milliseconds of play.
 constexpr int64_t FiringsBetweenLooks = 200;
 
-// The run's commands with every long `tick` cut into short ones: the game
-// sees the same firings one by one either way, and the clock can be looked
-// at between them.
-std::vector<ScriptCommand> InShortTicks(std::vector<ScriptCommand> commands) {
-  std::vector<ScriptCommand> out;
-  out.reserve(commands.size());
-  for (ScriptCommand& command : commands) {
-    if (command.Kind != Verb::Tick) {
-      out.push_back(std::move(command));
-      continue;
+// Plays one command of the run; a long `tick` in short ones, the clock
+// looked at before each: the game sees the same firings one by one either
+// way. False with `why` when the command failed or the time is up.
+bool PlayInTime(ReplayEngine& engine, const ScriptCommand& command, const RecordedRun& run, double deadline,
+                double maxSeconds, std::string& why) {
+  ScriptCommand part = command;
+  for (int64_t left = command.Kind == Verb::Tick ? command.Number : 1; left > 0;
+       left -= FiringsBetweenLooks) {
+    if (ProcessorSeconds() > deadline) {
+      std::ostringstream told;
+      told << "not checked: playing the run took more than " << maxSeconds
+           << " seconds of processor time (--max-seconds); stopped after " << engine.Ticks() << " of its "
+           << run.Firings << " firings";
+      why = told.str();
+      return false;
     }
-    for (int64_t left = command.Number; left > 0; left -= FiringsBetweenLooks) {
-      ScriptCommand part = command;
-      part.Number = std::min(left, FiringsBetweenLooks);
-      out.push_back(part);
-    }
+    if (command.Kind == Verb::Tick) part.Number = std::min(left, FiringsBetweenLooks);
+    const LineResult result = engine.RunCommand(part, why);
+    if (result == LineResult::Malformed || result == LineResult::WriteFailed) return false;
   }
-  return out;
+  return true;
 }
 
 }  // namespace
@@ -69,16 +70,9 @@ int VerifyRun(const std::string& text, const std::string& name, const std::strin
     // The run read once, played as any script is.
     ReplayEngine engine(trace);
     std::string problem;
-    for (const ScriptCommand& command : InShortTicks(RunCommands(run))) {
-      if (ProcessorSeconds() - startSeconds > maxSeconds) {
-        err << "glimdra-replay: " << name << ": not checked: playing the run took more than " << maxSeconds
-            << " seconds of processor time (--max-seconds); stopped after " << engine.Ticks() << " of its "
-            << run.Firings << " firings\n";
-        status = NotChecked;
-        break;
-      }
-      const LineResult result = engine.RunCommand(command, problem);
-      if (result == LineResult::Malformed || result == LineResult::WriteFailed) {
+    const double deadline = startSeconds + maxSeconds;
+    for (const ScriptCommand& command : RunCommands(run)) {
+      if (!PlayInTime(engine, command, run, deadline, maxSeconds, problem)) {
         err << "glimdra-replay: " << name << ": " << problem << '\n';
         status = NotChecked;
         break;
