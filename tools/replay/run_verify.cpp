@@ -94,7 +94,8 @@ int VerifyRun(const std::string& text, const std::string& name, const std::strin
   out << finalState << '\n';
 
   if (!run.HasSummary) {
-    err << "glimdra-replay: " << name << ": not verified: " << RunCutReport(run) << "; nothing to verify it by\n";
+    err << "glimdra-replay: " << name << ": not verified: " << RunCutReport(run)
+        << "; nothing to verify it by\n";
     return NothingToCompare;
   }
   if (run.Summary.empty()) {
