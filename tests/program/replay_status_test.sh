@@ -36,6 +36,7 @@ printf 'start\ntick\n' | "$replay" --save-settings >/dev/null 2>&1 && mv DATA/on
 # of the files, run when the status was right.
 after() { :; }
 script=""
+stdin=""
 case "$case_name" in
   match) want=0 told="" args=(--verify "$run") ;;
   differs) want=1 told="Lives differs" args=(--verify differs.run) ;;
@@ -45,11 +46,15 @@ case "$case_name" in
   two_files) want=2 told="takes no script" args=(--verify "$run" "$run") ;;
   missing) want=2 told="'missing.run': No such file or directory" args=(--verify missing.run) ;;
   folder_run) want=2 told="'DATA': Is a directory" args=(--verify DATA) ;;
-  verify_read_error) want=2 told="'/proc/self/mem' after 0 bytes: Input/output error" args=(--verify /proc/self/mem) ;;
+  verify_read_error) want=2 told="cannot read '/proc/self/mem': Input/output error" args=(--verify /proc/self/mem) ;;
+  # A folder as standard input opens, and its first read fails.
+  verify_stdin_read_error) want=2 told="cannot read the standard input after 0 bytes: Is a directory" \
+    args=(--verify -) stdin=/ ;;
   not_a_run) want=2 told="not a recorded run" args=(--verify "$broken_pack") ;;
   pack_refused) want=2 told="pack_full_game.replay:3" args=(--levels "$broken_pack" --verify "$run") ;;
   endless_ticks) want=2 told="longer than" args=(--verify endless.run) ;;
-  endless_stream) want=2 told="larger than" args=(--verify /dev/zero) ;;
+  endless_stream) want=2 told="larger than" args=(--verify -) stdin=/dev/zero ;;
+  device_run) want=2 told="cannot read '/dev/zero': not a regular file" args=(--verify /dev/zero) ;;
   processor_time) want=2 told="seconds of processor time (--max-seconds); stopped after" \
     args=(--max-seconds 0.05 --verify long.run) ;;
   bogus) want=2 told="glimdra-replay: unknown option '--bogus'" args=(--bogus) ;;
@@ -59,6 +64,8 @@ case "$case_name" in
   script_dev_zero) want=2 told="line 1: longer than 1048576 bytes" args=(/dev/zero) ;;
   script_read_error) want=2 told="line 1: the script cannot be read further: Input/output error" \
     args=(/proc/self/mem) ;;
+  script_stdin_read_error) want=2 told="line 1: the script cannot be read further: Is a directory" \
+    args=(-) stdin=/ ;;
   script_bad_line) want=2 told="line 2: " args=(-) script=$'state\ndance\nstate\n' ;;
   # A plain replay, and a run played as a script, keep the table in memory:
   # the player's file stays byte for byte, none is made where there was none.
@@ -108,7 +115,11 @@ case "$case_name" in
     ;;
 esac
 start=$(date +%s%N)
-printf '%s' "$script" | timeout 20 "$replay" "${args[@]}" >out 2>err
+if [ -n "$stdin" ]; then
+  timeout 20 "$replay" "${args[@]}" <"$stdin" >out 2>err
+else
+  printf '%s' "$script" | timeout 20 "$replay" "${args[@]}" >out 2>err
+fi
 status=$?
 took_ms=$((($(date +%s%N) - start) / 1000000))
 if ((status != want)); then
