@@ -57,6 +57,7 @@ usage_case "check needs a pack file" "$levels" check
 usage_case "--max-seconds must be a number of seconds above 0" "$levels" check my.pack --max-seconds 0
 usage_case "--max-seconds must be a number" "$levels" check my.pack --max-seconds soon
 usage_case "--routes needs a value" "$levels" check my.pack --routes
+usage_case "--max-memory must be a whole number of megabytes from 16" "$levels" check my.pack --max-memory 8
 usage_case "unknown option '--bogus'" "$levels" check my.pack --bogus
 usage_case "export takes one file" "$levels" export a.pack b.pack
 case_of 2 "missing.pack" "$levels" check missing.pack
@@ -68,6 +69,7 @@ usage_case "which LEVEL?" "$routefinder"
 usage_case "unknown option '--bogus'" "$routefinder" 1 --bogus
 usage_case "LEVEL must be a whole number from 1 to 9, not '0'" "$routefinder" 0
 usage_case "--max-ticks must be a whole number" "$routefinder" 1 --max-ticks 0
+usage_case "--max-memory must be a whole number from 16" "$routefinder" 1 --max-memory 8
 case_of 1 "no route" "$routefinder" 1 --max-ticks 1
 case_of 0 "route found" "$routefinder" 1
 exit "$failed"

@@ -3,10 +3,11 @@
 //   glimdra-levels export FILE
 //       writes the nine built-in levels as a pack, a start for one's own,
 //       into a new FILE (one that exists is left alone).
-//   glimdra-levels check FILE [--max-seconds S] [--routes DIR]
+//   glimdra-levels check FILE [--max-seconds S] [--max-memory MB] [--routes DIR]
 //       proves each level of the pack winnable with the route finder: one
 //       line per level. --routes DIR writes each route found as a replay
-//       script (play it with glimdra-replay --levels FILE SCRIPT).
+//       script (play it with glimdra-replay --levels FILE SCRIPT); DIR is
+//       checked before any search.
 //
 // Run it in the game's folder (beside DATA/), like the replay tool.
 // Exit status, as for every program of the game: 0 every level has a route
@@ -14,15 +15,18 @@
 // else: a bad command line (told with the usage), a pack that does not load,
 // a file that cannot be written.
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "base/text_parse.h"
 #include "gamedata/level_pack_file.h"
 #include "gamedata/levels.h"
 #include "gamedata/settings.h"
 #include "pack_check.h"
+#include "platform/atomic_file.h"
 #include "platform/files.h"
+#include "platform/new_file_check.h"
 
 namespace {
 
@@ -30,7 +34,7 @@ constexpr double DefaultSeconds = 30;
 
 constexpr const char* UsageLines =
     "usage: glimdra-levels export FILE\n"
-    "       glimdra-levels check FILE [--max-seconds S] [--routes DIR]\n";
+    "       glimdra-levels check FILE [--max-seconds S] [--max-memory MB] [--routes DIR]\n";
 
 constexpr int BadCommandLine = 2;
 
@@ -50,8 +54,10 @@ int Help() {
             << "export writes the nine built-in levels as a pack, a start for one's own, into\n"
                "a new file (it never replaces one).\n"
                "check proves each level of the pack winnable (one line per level) or says why not;\n"
-               "--max-seconds caps each level's search (default 30), --routes DIR writes each\n"
-               "route found as a replay script. Run it in the game's folder.\n"
+               "--max-seconds caps each level's search (default 30), --max-memory what it keeps\n"
+               "at once (default 256 MB); a level that reaches either is not decided. --routes DIR\n"
+               "writes each route found as a replay script into the folder DIR, which must exist.\n"
+               "Run it in the game's folder.\n"
                "Exit status: 0 every level has a route (export: written), 1 some level has none\n"
                "or was not decided, 2 anything else (a bad command line, a pack that does not\n"
                "load, a file that cannot be written).\n";
@@ -60,25 +66,47 @@ int Help() {
 
 std::string TwoDigits(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// A route is saved like every other file of the player's: whole or not at
+// all, and never through a link someone left in the folder.
 bool WriteRoute(const std::string& folder, const std::string& packPath,
                 const glimdra::levels::LevelVerdict& v) {
   const std::string path = folder + "/level_" + TwoDigits(v.level) + ".replay";
-  std::ofstream out(path);
-  out << "# Level " << v.level << " (" << v.name << ") of " << packPath << " as a Crack Level game, won in "
-      << v.ticks << " ticks.\n"
-      << "# Found by glimdra-levels check; play it with: glimdra-replay --levels " << packPath << " " << path
-      << "\n";
-  for (const std::string& line : v.script) out << line << "\n";
-  out << "state\n";
-  out.flush();
-  if (!out) {
-    std::cerr << "glimdra-levels: " << path << ": cannot be written\n";
+  if (glimdra::IsLink(path)) {
+    std::cerr << "glimdra-levels: " << path << ": is a link; a route is not written through it\n";
+    return false;
+  }
+  std::string text = "# Level " + std::to_string(v.level) + " (" + v.name + ") of " + packPath +
+                     " as a Crack Level game, won in " + std::to_string(v.ticks) + " ticks.\n" +
+                     "# Found by glimdra-levels check; play it with: glimdra-replay --levels " + packPath +
+                     " " + path + "\n";
+  for (const std::string& line : v.script) text += line + "\n";
+  text += "state\n";
+  std::string error;
+  if (!glimdra::ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()), error)) {
+    std::cerr << "glimdra-levels: " << error << "\n";
     return false;
   }
   return true;
 }
 
-int Check(const std::string& path, double seconds, const std::string& routes) {
+// The folder for the routes, looked at before hours of search: it must be
+// there and writable.
+bool RoutesFolderUsable(const std::string& folder) {
+  std::string reason;
+  if (!glimdra::IsFolder(folder)) {
+    reason = glimdra::PathExists(folder) ? "'" + folder + "' is not a folder"
+                                         : "the folder '" + folder + "' does not exist";
+  } else if (glimdra::CanMakeFile(folder + "/level_01.replay", reason)) {
+    return true;
+  } else {
+    reason = "the folder '" + folder + "' takes no new file (" + reason + ")";
+  }
+  std::cerr << "glimdra-levels: --routes: " << reason << "; nothing was checked\n";
+  return false;
+}
+
+int Check(const std::string& path, double seconds, int32_t megabytes, const std::string& routes) {
+  if (!routes.empty() && !RoutesFolderUsable(routes)) return 2;
   std::vector<glimdra::LevelText> levels;
   std::string report;
   const bool loaded = glimdra::LoadLevelPackForPlay(path, levels, report);
@@ -91,7 +119,7 @@ int Check(const std::string& path, double seconds, const std::string& routes) {
   bool all = true;
   bool written = true;
   for (int32_t level = 1; level <= glimdra::PlayableLevelCount(); ++level) {
-    const glimdra::levels::LevelVerdict v = glimdra::levels::CheckLevel(level, seconds);
+    const glimdra::levels::LevelVerdict v = glimdra::levels::CheckLevel(level, seconds, megabytes);
     std::cout << glimdra::levels::VerdictLine(v) << std::endl;
     all = all && v.verdict == glimdra::levels::Verdict::Route;
     if (!routes.empty() && v.verdict == glimdra::levels::Verdict::Route)
@@ -126,16 +154,23 @@ int main(int argc, char** argv) {
     return 0;
   }
   double seconds = DefaultSeconds;
+  int32_t megabytes = glimdra::levels::DefaultMaxMegabytes;
   std::string routes;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--max-seconds" || arg == "--routes") && i + 1 >= argc) return Usage(arg + " needs a value");
+    if ((arg == "--max-seconds" || arg == "--max-memory" || arg == "--routes") && i + 1 >= argc)
+      return Usage(arg + " needs a value");
     if (arg == "--max-seconds") {
       const std::string text = argv[++i];
       char* end = nullptr;
       seconds = std::strtod(text.c_str(), &end);
       if (text.empty() || *end != '\0' || !(seconds > 0) || seconds > 86400)
         return Usage("--max-seconds must be a number of seconds above 0 and at most 86400, not '" + text +
+                     "'");
+    } else if (arg == "--max-memory") {
+      const std::string text = argv[++i];
+      if (!glimdra::ParseInteger(text, megabytes, 16, 1024 * 1024))
+        return Usage("--max-memory must be a whole number of megabytes from 16 to 1048576, not '" + text +
                      "'");
     } else if (arg == "--routes") {
       routes = argv[++i];
@@ -144,5 +179,5 @@ int main(int argc, char** argv) {
                    "'");
     }
   }
-  return Check(path, seconds, routes);
+  return Check(path, seconds, megabytes, routes);
 }

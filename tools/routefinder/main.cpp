@@ -1,5 +1,5 @@
 // glimdra-routefinder LEVEL [SEED] [--random] [--freeze-clock] [--loose] [--play-only]
-//                     [--progress] [--max-ticks N] [--max-width N]
+//                     [--progress] [--max-ticks N] [--max-width N] [--max-memory MB]
 //
 // Plays level LEVEL as a practice game with the given seed (default 1) and
 // searches every sequence of held arrow keys for the shortest win. Prints the
@@ -7,7 +7,8 @@
 // on standard error. Run it in a folder holding DATA/, like the game.
 // Exit status, as for every program of the game: 0 a route was found, 1 the
 // search found none, 2 anything else (a bad command line, told with the
-// usage; a level that does not come into play).
+// usage; a level that does not come into play; the memory limit reached
+// first, so that nothing was decided).
 #include <cstdint>
 #include <iostream>
 #include <limits>
@@ -40,7 +41,7 @@ void PrintCells(const char* title, const std::array<bool, 100>& cells) {
 
 constexpr const char* UsageLine =
     "usage: glimdra-routefinder LEVEL [SEED] [--random] [--freeze-clock] [--loose] [--play-only] "
-    "[--progress] [--max-ticks N] [--max-width N]\n";
+    "[--progress] [--max-ticks N] [--max-width N] [--max-memory MB]\n";
 
 constexpr int Failed = 2;
 
@@ -54,8 +55,10 @@ int Help() {
             << "Searches level LEVEL (1-9), played as a practice game with random seed SEED (default 1),\n"
                "for the shortest win. Prints the route as replay script lines; what the search found\n"
                "goes to standard error. Run it in a folder holding DATA/, like the game.\n"
+               "--max-memory caps what the search keeps at once (default 256 MB).\n"
                "Exit status: 0 a route was found, 1 the search found none, 2 anything else\n"
-               "(a bad command line, a level that does not come into play).\n";
+               "(a bad command line, a level that does not come into play, the memory limit\n"
+               "reached first: nothing decided).\n";
   return 0;
 }
 
@@ -75,6 +78,7 @@ bool ReadNumber(const char* what, const std::string& text, Integer& value, int64
 int main(int argc, char** argv) {
   using namespace glimdra;
   routes::SearchOptions options;
+  int32_t megabytes = 256;
   uint32_t seed = 1;
   int positional = 0;
   for (int i = 1; i < argc; ++i) {
@@ -93,6 +97,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--max-width" && i + 1 < argc) {
       if (!ReadNumber("--max-width", argv[++i], options.maxWidth, 0, std::numeric_limits<int64_t>::max()))
         return Failed;
+    } else if (arg == "--max-memory" && i + 1 < argc) {
+      if (!ReadNumber("--max-memory", argv[++i], megabytes, 16, 1024 * 1024)) return Failed;
     } else if (arg == "--max-ticks" && i + 1 < argc) {
       if (!ReadNumber("--max-ticks", argv[++i], options.maxTicks, 1, std::numeric_limits<int32_t>::max()))
         return Failed;
@@ -106,9 +112,7 @@ int main(int argc, char** argv) {
       if (!ReadNumber("SEED", arg, seed, 0, std::numeric_limits<uint32_t>::max())) return Failed;
       ++positional;
     } else {
-      std::cerr << "glimdra-routefinder: "
-                << (arg.size() > 1 && arg[0] == '-' ? "unknown option '" : "unexpected argument '") << arg
-                << "'\n";
+      std::cerr << "glimdra-routefinder: unexpected argument '" << arg << "'\n";
       return Usage();
     }
   }
@@ -116,6 +120,7 @@ int main(int argc, char** argv) {
     std::cerr << "glimdra-routefinder: which LEVEL?\n";
     return Usage();
   }
+  options.maxStoredBytes = static_cast<size_t>(megabytes) * 1024 * 1024;
 
   NullBuffer nothing;
   std::ostream quiet(&nothing);
@@ -134,6 +139,11 @@ int main(int argc, char** argv) {
   }
 
   const routes::SearchResult found = routes::SearchRoute(engine, options);
+  if (found.outOfMemory) {
+    std::cerr << "not decided: the memory limit of " << megabytes << " MB was reached after "
+              << found.ticksSearched << " ticks, " << found.positions << " positions\n";
+    return Failed;
+  }
   std::cerr << (found.won ? "route found" : "no route") << ": " << found.keys.size()
             << " ticks after the slide, " << found.positions << " positions, at most " << found.widestTick
             << " in one tick\n";
