@@ -36,11 +36,6 @@ bool IsFolder(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool IsLink(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
-}
-
 bool MakeFolder(const std::string& path, int mode, std::string& error) {
   if (mkdir(path.c_str(), mode) == 0) return true;
   // EEXIST also answers a file in the folder's place. A name stat cannot

@@ -12,10 +12,6 @@ bool PathExists(const std::string& path);
 
 bool IsFolder(const std::string& path);
 
-// Whether `path` itself is a symbolic link (dangling or not); the link is
-// not followed.
-bool IsLink(const std::string& path);
-
 // Makes the folder `path`, whose parent must exist; a folder already there
 // is fine. The new folder gets `mode` (ignored on Windows). On failure
 // `error` is "cannot make the folder 'X': No such file or directory".
