@@ -12,16 +12,14 @@ GGraphUnit GGraph;
 
 namespace {
 
-std::vector<std::string> problems;
-
 // A sheet that did not load draws nothing; the player is told which file.
 void NoteIfUnread(const TAnimBitmap& sheet, const char* fileName) {
   if (sheet.Loaded) return;
   std::string shown = fileName;
   std::replace(shown.begin(), shown.end(), '\\', '/');
   const bool there = PathExists(ResolveGamePath(fileName));
-  problems.push_back("cannot read the artwork '" + shown +
-                     "': " + (there ? "not a picture sheet the game can read" : "no such file"));
+  GGraph.Problems.push_back("cannot read the artwork '" + shown +
+                            "': " + (there ? "not a picture sheet the game can read" : "no such file"));
 }
 
 void LoadCoded(TAnimBitmap& sheet, const char* fileName) {
@@ -45,7 +43,7 @@ void LoadGameFont(TBitmapFont& font, const char* fileName) {
 
 void LoadGameGraphics() {
   GGraphUnit& g = GGraph;
-  problems.clear();
+  g.Problems.clear();
   LoadCoded(g.fr_up3, "DATA\\fr_up3.cnz");
   LoadCoded(g.fr_dn2, "DATA\\fr_dn2.cnz");
   LoadCoded(g.fr_lf2, "DATA\\fr_lf2.cnz");
@@ -78,7 +76,7 @@ void LoadGameGraphics() {
   LoadGameFont(g.FNT6SCB, "DATA\\FNT6SCB.cnz");
 }
 
-const std::vector<std::string>& GameGraphicsProblems() { return problems; }
+const std::vector<std::string>& GameGraphicsProblems() { return GGraph.Problems; }
 
 void ReleaseGameAssets() {
   FreeSoundBank();
