@@ -104,7 +104,7 @@ bool RecordsIntoGameFiles(const std::string& record, const GameFolders& folders)
 int TellLevels(const CommandLine& line, const RecordedRun* run, const std::string& report, bool loaded) {
   if (!run) {
     std::fputs(report.c_str(), stderr);
-    return loaded ? 0 : 1;
+    return loaded ? 0 : 2;
   }
   for (size_t pos = 0; pos < report.size();) {
     const size_t end = std::min(report.find('\n', pos), report.size());
@@ -113,8 +113,7 @@ int TellLevels(const CommandLine& line, const RecordedRun* run, const std::strin
     pos = end + 1;
   }
   // A run names its own levels; only a version 1 run takes --levels.
-  if (loaded) return 0;
-  return run->Version >= 2 && !line.LevelsFile.empty() ? 2 : 1;
+  return loaded ? 0 : 2;
 }
 
 }  // namespace

@@ -17,7 +17,10 @@ int main(int argc, char** argv) {
   glimdra::sdl::CommandLine line;
   std::string error;
   if (!glimdra::sdl::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) {
-    std::fprintf(stderr, "glimdra: %s\n", error.c_str());
+    // The problem, then the usage's first line, as every program of the game
+    // answers a bad command line.
+    const std::string usage = glimdra::sdl::UsageText();
+    std::fprintf(stderr, "glimdra: %s\n%s\n", error.c_str(), usage.substr(0, usage.find('\n')).c_str());
     return 2;
   }
   if (line.Help || line.Version) {

@@ -100,7 +100,7 @@ int WindowSession::Open(WindowSetup setup) {
   }
   // 2. SDL, and the keys as the player's options bind them.
   const PlayerOptions options = ReadPlayerOptions(setup_.OptionsPath, rememberOptions_);
-  if (!StartSdl()) return status_ = 1;
+  if (!StartSdl()) return status_ = 2;
   const KeyBindings bindings = BindKeys(options, setup_.OptionsPath);
   // 3. The sound and the modules; the run's header is written before the
   // window opens: a run file that cannot be written ends the program here
@@ -116,7 +116,7 @@ int WindowSession::Open(WindowSetup setup) {
   const bool fullScreen = setup_.FullScreen ? *setup_.FullScreen : options.FullScreen.value_or(false);
   if (!window_->Open(error, scale, fullScreen)) {
     ReportProblem(std::string(NoWindow) + " (" + error + ")");
-    return status_ = 1;
+    return status_ = 2;
   }
   window_->HoldQuickRepaints(setup_.HoldQuickRepaints);
   router_ = std::make_unique<EventRouter>(*window_);

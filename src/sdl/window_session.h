@@ -56,8 +56,8 @@ class WindowSession {
   WindowSession& operator=(const WindowSession&) = delete;
 
   // Brings everything up, in order; 0 when the game is showing, else the
-  // program's exit status (1: no window, 2: the levels or the run file),
-  // with the reason told. The levels come first of all: the settings file
+  // program's exit status (2: no window, levels or run file that cannot be
+  // used), with the reason told. The levels come first of all: the settings file
   // the modules read is the one of the pack in play.
   int Open(WindowSetup setup);
 

@@ -55,7 +55,7 @@ for script in sound_events winners_name_entry pack_full_game; do
   sed '0,/^start$/s//start\ntrace on/' "$source/tests/replays/$script.replay" >"$work/$script.replay"
   pack=()
   [ -f "$source/tests/replays/$script.pack" ] && pack=(--levels "$source/tests/replays/$script.pack")
-  both "$script" "${pack[@]}" "$work/$script.replay"
+  both "$script" --save-settings "${pack[@]}" "$work/$script.replay"
 done
 both window_game.verify --verify "$source/tests/runs/window_game.run"
 sed '0,/^start$/s//start\ntrace on/' "$source/tests/runs/window_game.run" >"$work/window_game.replay"
