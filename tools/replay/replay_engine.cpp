@@ -115,10 +115,9 @@ LineResult ReplayEngine::Impl::Run(const ScriptCommand& c, std::string& error) {
       break;
     case Verb::Screen:
     case Verb::Backbuffer:
-      if (!WritePalettePng(c.Name, c.Kind == Verb::Screen ? GlimdraForm.Screen : GlimdraForm.EFXScreen)) {
-        error = "cannot write " + c.Name;
+      if (!WritePalettePng(c.Name, c.Kind == Verb::Screen ? GlimdraForm.Screen : GlimdraForm.EFXScreen,
+                           error))
         return LineResult::WriteFailed;
-      }
       break;
     case Verb::Pixel:
       out << "{\"pixel\":[" << c.X << ',' << c.Y << ','
