@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "sound/sound_slots.h"
+
 namespace glimdra {
 
 constexpr int32_t SoundSlotCount = 33;
