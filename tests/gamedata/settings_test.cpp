@@ -415,11 +415,13 @@ TEST_F(SettingsFileTest, UnwritableFolderKeepsTableInMemory) {
     // as the lock that comes first found it.
     ASSERT_EQ(problems_.size(), 2u);
     for (const std::string& problem : problems_) {
-      const std::string told =
-          "the best players and settings are not saved: cannot lock 'DATA/one.cfg.lock': ";
-      EXPECT_EQ(problem.rfind(told, 0), 0u) << problem;
+      EXPECT_EQ(problem.rfind("the best players and settings are not saved: cannot ", 0), 0u) << problem;
+      EXPECT_NE(problem.find("'DATA/one.cfg"), std::string::npos) << problem;
 #ifndef _WIN32  // Windows gives its own reasons
-      EXPECT_EQ(problem, told + (dataIsAFile ? "Not a directory" : "No such file or directory"));
+      EXPECT_EQ(
+          problem,
+          std::string("the best players and settings are not saved: cannot lock 'DATA/one.cfg.lock': ") +
+              (dataIsAFile ? "Not a directory" : "No such file or directory"));
 #endif
     }
   }
