@@ -67,7 +67,12 @@ bool PlayLevelPackFile(const std::string& path, std::string& report) {
 bool SaveLevelPackFile(const std::string& path, const std::vector<LevelText>& levels, std::string& error,
                        const PackFrame* frame) {
   const std::string text = WriteLevelPack(levels, frame);
-  return ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()), error);
+  std::string failure;
+  if (!ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()), failure)) {
+    error = path + ": cannot be written (" + std::strerror(errno) + ")";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace glimdra

@@ -32,7 +32,7 @@ bool PlayLevelPackFile(const std::string& path, std::string& report);
 
 // Writes the pack to a temporary file beside `path`, flushes it and renames
 // it over `path`; with the author's `frame` as it was read (see
-// WriteLevelPack). On failure `error` is "cannot save 'PATH': REASON".
+// WriteLevelPack).
 bool SaveLevelPackFile(const std::string& path, const std::vector<LevelText>& levels, std::string& error,
                        const PackFrame* frame = nullptr);
 

@@ -1,7 +1,9 @@
 // Reading and writing "DATA\one.cfg": ten name records, ten scores, the
 // sound switch and the machine tag, 636 bytes in all.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -207,7 +209,7 @@ void WriteSettings() {
   // The table stays in memory for this run either way, and its new winners
   // wait for the next save.
   if (!saved) {
-    ReportProblem("the best players and settings are not saved: " + error);
+    ReportProblem("cannot save the best players and settings in '" + path + "': " + std::strerror(errno));
     return;
   }
   Settings.UnsavedWinners.clear();

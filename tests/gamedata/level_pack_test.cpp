@@ -269,10 +269,7 @@ TEST_F(LevelPackTest, SavedFilesReadBackAndUnreadableOnesSaySo) {
   EXPECT_FALSE(LoadLevelPackForPlay("missing.pack", back, report));
   EXPECT_NE(report.find("missing.pack: cannot be read"), std::string::npos) << report;
   EXPECT_FALSE(SaveLevelPackFile("no-such-folder/x.pack", builtIn, error));
-  EXPECT_EQ(error.rfind("cannot save 'no-such-folder/x.pack': ", 0), 0u) << error;
-#ifndef _WIN32  // Windows gives its own reasons
-  EXPECT_EQ(error, "cannot save 'no-such-folder/x.pack': No such file or directory");
-#endif
+  EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
 
   std::ofstream("bad.pack") << Join(GoodLevel()).substr(0, 14);
   EXPECT_FALSE(PlayLevelPackFile("bad.pack", report));

@@ -411,17 +411,13 @@ TEST_F(SettingsFileTest, UnwritableFolderKeepsTableInMemory) {
     EXPECT_EQ(InsertWinner(), 6);
     EXPECT_EQ(Settings.WinnersTable[6].Name, "X");
     EXPECT_FALSE(fs::is_directory("DATA"));
-    // Each save that failed was told, with the file and the system's reason
-    // as the lock that comes first found it.
+    // Each save that failed was told, with the file and the reason.
     ASSERT_EQ(problems_.size(), 2u);
     for (const std::string& problem : problems_) {
-      EXPECT_EQ(problem.rfind("the best players and settings are not saved: cannot ", 0), 0u) << problem;
-      EXPECT_NE(problem.find("'DATA/one.cfg"), std::string::npos) << problem;
+      const std::string told = "cannot save the best players and settings in 'DATA/one.cfg': ";
+      EXPECT_EQ(problem.rfind(told, 0), 0u) << problem;
 #ifndef _WIN32  // Windows gives its own reasons
-      EXPECT_EQ(
-          problem,
-          std::string("the best players and settings are not saved: cannot lock 'DATA/one.cfg.lock': ") +
-              (dataIsAFile ? "Not a directory" : "No such file or directory"));
+      EXPECT_EQ(problem, told + (dataIsAFile ? "Not a directory" : "No such file or directory"));
 #endif
     }
   }
@@ -460,8 +456,7 @@ TEST_F(SettingsFileTest, FailedWriteLeavesOldFileIntact) {
     EXPECT_EQ(InsertWinner(), 1);
   }
   ASSERT_EQ(problems_.size(), 1u);
-  EXPECT_EQ(problems_[0],
-            "the best players and settings are not saved: cannot save 'DATA/one.cfg': File too large");
+  EXPECT_EQ(problems_[0], "cannot save the best players and settings in 'DATA/one.cfg': File too large");
   EXPECT_EQ(Settings.WinnersTable[1].Name, "LOST");  // memory still changed
   EXPECT_EQ(ReadBytes(FilePath()), before);
   size_t files = 0;
