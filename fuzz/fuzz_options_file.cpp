@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "app/options_file.h"
-#include "base/text_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> problems;
   const glimdra::sdl::PlayerOptions options = glimdra::sdl::ReadOptionsText(text, problems);
-  const size_t lines = glimdra::CountLineEnds(text) + 1;
+  // Lines end at LF, CR LF or a lone CR: at most one problem for each.
+  size_t lines = 1;
+  for (size_t i = 0; i < size; ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == size || text[i + 1] != '\n'))) ++lines;
   if (problems.size() > lines) std::abort();
   if (options.Scale && (*options.Scale < 1 || *options.Scale > 16)) std::abort();
   if (options.Volume && (*options.Volume < 0 || *options.Volume > 100)) std::abort();

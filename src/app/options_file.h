@@ -6,8 +6,11 @@
 //   [keys]    left, right, up, down, pause, end = a key name, an extra key
 //             for that game key
 //
-// Lines starting with ';' or '#' are comments. Sections and keys this
-// version does not know are kept when the file is rewritten, and ignored.
+// Lines starting with ';' or '#' are comments, and so is the rest of a line
+// from a ';' or '#' after a space or tab (but not the first thing after the
+// '=', which may be the key of that name). Lines end in LF, CR LF or a lone
+// CR. Sections and keys this version does not know are kept when the file
+// is rewritten, and ignored; one within a slip of a known name is told.
 // The reader works on text in memory; nothing here touches SDL.
 #pragma once
 #include <cstdint>
@@ -33,11 +36,15 @@ struct PlayerOptions {
 // Reads the file's text. A damaged line (no '=', an unclosed section, a bad
 // value for a known key) is skipped and described in `problems` as
 // "line N: why"; the rest applies. A later line wins over an earlier one.
+// An unknown name close to a known one ("lft", "[wndow]"), and a known key
+// in the wrong section, are told as "line N: lft: did you mean left? ...".
 PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>& problems);
 
 // The text with `key` of `section` set to `value`: the key's last line in
 // that section is replaced, or a line is added to the section, or the
-// section is added at the end. Every other line stays as it was.
+// section is added at the end. Every other line stays as it was, each with
+// its own line end; the replaced line keeps its comment, the added ones take
+// the first line's end.
 std::string SetOptionInText(const std::string& text, const std::string& section, const std::string& key,
                             const std::string& value);
 

@@ -18,6 +18,7 @@
 #include "gamedata/level_pack_file.h"
 #include "gamedata/levels.h"
 #include "platform/files.h"
+#include "platform/whole_write.h"
 #include "sound/sound.h"
 
 namespace glimdra {
@@ -158,6 +159,17 @@ struct Reader {
   }
 };
 
+// A last line without its line end, shown as far as it is printable.
+std::string CutLineReport(std::string_view line, int64_t number, const RecordedRun& run) {
+  std::string shown;
+  for (const char ch : line.substr(0, 40)) shown += ch >= ' ' && ch <= '~' ? ch : '?';
+  if (line.size() > 40) shown += "...";
+  std::string report = "the run is cut: its last line \"" + shown + "\" has no line end";
+  if (number == 1) return report + ", and nothing before it is whole";
+  return report + "; it is whole up to line " + std::to_string(number - 1) + " (" +
+         std::to_string(run.Inputs.size()) + " inputs over " + std::to_string(run.Firings) + " firings)";
+}
+
 std::string InputLine(const RunInput& input) {
   const std::string xy = std::to_string(input.A) + ' ' + std::to_string(input.B);
   switch (input.Kind) {
@@ -251,6 +263,7 @@ bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& er
     const std::string_view line = NextLine(all, pos);
     if (++number > MaxRunLines)
       return reader.Fail(number, "the run has more than " + std::to_string(MaxRunLines) + " lines");
+    if (pos > all.size()) return reader.Fail(number, CutLineReport(line, number, run));
     // A run is text: no control characters but tabs, no NUL bytes.
     for (char ch : line)
       if (static_cast<unsigned char>(ch) < ' ' && ch != '\t')
@@ -270,6 +283,12 @@ bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& er
   if (!run.Pack.Name.empty() && run.Pack.Text.empty())
     return reader.Fail(number, "the levels line has no pack");
   return true;
+}
+
+std::string RunCutReport(const RecordedRun& run) {
+  if (run.HasSummary) return {};
+  return "the run has no summary (it was cut short): it goes as far as " + std::to_string(run.Inputs.size()) +
+         " inputs over " + std::to_string(run.Firings) + " firings";
 }
 
 bool UseRunLevels(const RecordedRun& run, const std::string& levelsPath, std::string& report) {
@@ -350,15 +369,15 @@ RunWriter::RunWriter(std::FILE* file, const std::string& program, const std::str
 
 void RunWriter::Line(const std::string& text) {
   if (!file_ || failed_) return;
-  errno = 0;
-  if (std::fwrite(text.data(), 1, text.size(), file_) == text.size() && std::fputc('\n', file_) != EOF &&
-      std::fflush(file_) == 0)
-    return;
+  // The line and its end in one write, taken back if it fails part-way: a
+  // full disk leaves the run whole up to its last line, never "tick 1" of
+  // "tick 12", which would read as another run.
+  std::string why;
+  if (AppendWhole(file_, text + '\n', why)) return;
   failed_ = true;
   // Told at once: a player who goes on playing would otherwise learn only
   // after the whole game that none of it was kept.
-  const std::string reason = errno != 0 ? std::strerror(errno) : "write error";
-  ReportProblem("cannot write the run to '" + name_ + "' (" + reason + ")" +
+  ReportProblem("cannot write the run to '" + name_ + "' (" + why + ")" +
                 (begun_ ? "; the rest of this run is not recorded" : ""));
 }
 

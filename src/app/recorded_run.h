@@ -75,8 +75,19 @@ struct RecordedRun {
 // Reads a run from its text: a script (app/script_reader.h) with a header
 // and only the commands of the window. False with `error` ("line N: why")
 // for a file that is not a run, a newer version, a line this version does
-// not write, or a run beyond the limits above.
+// not write, or a run beyond the limits above. Every line of a run ends with
+// its line end: a last line without one was cut (a full disk, a copy
+// stopped) and may say something else than was written ("tick 1" of "tick
+// 12"), so such a run is refused, the message naming the line and how far
+// the run is whole.
+//
+// A run cut at a line end reads, without its summary (HasSummary false):
+// it cannot be verified, and says so (RunCutReport).
 bool ParseRecordedRun(const std::string& text, RecordedRun& run, std::string& error);
+
+// How far a run without its summary goes, for the player: "the run has no
+// summary (it was cut short): N inputs over F firings". Empty for a whole run.
+std::string RunCutReport(const RecordedRun& run);
 
 // Puts in play the levels the run was played on: its own pack (version 2),
 // the built-in levels, or for a version 1 run, which does not say, the pack
@@ -104,10 +115,12 @@ JsonFields RunSummary();
 std::string PictureDigest(const Surface& picture);
 std::string SummaryJson(const JsonFields& fields);
 
-// Writes a run as it happens. Every line reaches the file at once, so a run
-// that ends in a crash or a kill is readable up to its last input. The first
-// write that fails is reported at once (base/problem_report.h) naming the
-// file and the reason; nothing more is written after it.
+// Writes a run as it happens. Every line reaches the file at once, with its
+// line end in the same write, so a run that ends in a crash or a kill is
+// readable up to its last input; a write that fails part-way is taken back,
+// so the file always ends with a whole line. The first write that fails is
+// reported at once (base/problem_report.h) naming the file and the reason;
+// nothing more is written after it.
 class RunWriter {
  public:
   // `file` stays the caller's; `program` names what recorded the run and

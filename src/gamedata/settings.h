@@ -44,11 +44,17 @@ extern const char NameAlphabet[27];  // a fixed permutation of a..z
 std::string EncodeName(const std::string& name);
 std::string DecodeName(const std::string& stored);
 std::string BuildMachineTag();
-// The tag as the first versions of the game made it.
-std::string BuildPreviousMachineTag();
+// The rules by which the game has made its tag, newest first.
+enum class MachineTagRule {
+  Identity,  // today's: the folder and the machine's id (or host name)
+  Sized,     // the folder, host name, processors and file-system sizes
+  First,     // the facts themselves, kernel release included, cut to 250
+};
+// The tag this machine and folder have by `rule`; Identity's is BuildMachineTag.
+std::string BuildMachineTagByRule(MachineTagRule rule);
 // Whether a stored tag binds the file to this machine and folder: the tag of
-// today's rule, or of the earlier one, so that no table is lost by the change;
-// such a file gets today's tag when it is written back at start-up.
+// today's rule, or of an earlier one, so that no table is lost by a change of
+// rule; such a file gets today's tag when it is written back at start-up.
 bool IsThisMachinesTag(const std::string& stored);
 
 void ReadSettings();

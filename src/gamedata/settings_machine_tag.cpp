@@ -33,10 +33,43 @@ std::string DigestBytes(const std::string& text) {
   return bytes;
 }
 
-// The facts that stay put while the game stays on one machine, one after
-// another with a separator no name can hold; a fact that could not be read is
-// a lone \1, distinct from an empty one.
-std::string StableMachineFacts(const MachineFacts& facts) {
+// The machine's identity: the id the system gave it at installation, which
+// no resize, fill, new processor or new host name changes, with the system's
+// name and machine type. One after another with a separator no name can
+// hold; the first word tells an id from the host name that stands in for it
+// where the system keeps none, so the two can never give the same digest.
+std::string MachineIdentity(const MachineFacts& facts) {
+  const std::string unknown = "\1";
+  std::string text;
+  const auto add = [&text](const std::string& fact) {
+    text += fact;
+    text += '\0';
+  };
+  add(facts.HaveMachineId ? "id" : "host");
+  add(facts.HaveSystem ? facts.SystemName : unknown);
+  add(facts.HaveSystem ? facts.Machine : unknown);
+  if (facts.HaveMachineId)
+    add(facts.MachineId);
+  else
+    add(facts.HaveHostName ? facts.HostName : unknown);
+  return text;
+}
+
+// The tag is two digests: the folder's and the machine's. However long the
+// folder, both always count, and the tag is 32 letters, well inside the
+// file's 250.
+std::string TagOf(const MachineFacts& facts) {
+  std::string tag;
+  AppendTagEncoded(tag, DigestBytes(facts.CurrentDirectory));
+  AppendTagEncoded(tag, DigestBytes(MachineIdentity(facts)));
+  return tag;
+}
+
+// The facts of the second rule, one after another in the same way: they
+// counted the host name, the processors configured and the total sizes of
+// the file systems, so a grown partition, a new core or a renamed host threw
+// the table away.
+std::string SizedMachineFacts(const MachineFacts& facts) {
   const std::string unknown = "\1";
   std::string text;
   const auto add = [&text](const std::string& fact) {
@@ -53,13 +86,10 @@ std::string StableMachineFacts(const MachineFacts& facts) {
   return text;
 }
 
-// The tag is two digests: the folder's and the machine's. However long the
-// folder or the host name, both always count, and the tag is 32 letters, well
-// inside the file's 250.
-std::string TagOf(const MachineFacts& facts) {
+std::string SizedTagOf(const MachineFacts& facts) {
   std::string tag;
   AppendTagEncoded(tag, DigestBytes(facts.CurrentDirectory));
-  AppendTagEncoded(tag, DigestBytes(StableMachineFacts(facts)));
+  AppendTagEncoded(tag, DigestBytes(SizedMachineFacts(facts)));
   return tag;
 }
 
@@ -67,7 +97,7 @@ std::string TagOf(const MachineFacts& facts) {
 // cut to 250 letters. It counted the kernel's release and the processors
 // online, so a kernel update threw the table away, and a long host name could
 // push the folder out of the tag.
-std::string PreviousTagOf(const MachineFacts& facts) {
+std::string FirstTagOf(const MachineFacts& facts) {
   std::string tag;
   AppendTagEncoded(tag, std::to_string(facts.PageSize) + std::to_string(facts.ProcessorsOnline));
   if (facts.HaveSystem) AppendTagEncoded(tag, facts.SystemName + facts.Release + facts.Machine);
@@ -79,15 +109,26 @@ std::string PreviousTagOf(const MachineFacts& facts) {
   return tag;
 }
 
+std::string TagByRule(MachineTagRule rule, const MachineFacts& facts) {
+  switch (rule) {
+    case MachineTagRule::Sized: return SizedTagOf(facts);
+    case MachineTagRule::First: return FirstTagOf(facts);
+    case MachineTagRule::Identity: break;
+  }
+  return TagOf(facts);
+}
+
 }  // namespace
 
 std::string BuildMachineTag() { return TagOf(CurrentMachineFacts()); }
 
-std::string BuildPreviousMachineTag() { return PreviousTagOf(CurrentMachineFacts()); }
+std::string BuildMachineTagByRule(MachineTagRule rule) { return TagByRule(rule, CurrentMachineFacts()); }
 
 bool IsThisMachinesTag(const std::string& stored) {
   const MachineFacts facts = CurrentMachineFacts();
-  return stored == TagOf(facts) || stored == PreviousTagOf(facts);
+  for (MachineTagRule rule : {MachineTagRule::Identity, MachineTagRule::Sized, MachineTagRule::First})
+    if (stored == TagByRule(rule, facts)) return true;
+  return false;
 }
 
 }  // namespace glimdra

@@ -11,6 +11,10 @@
 #endif
 
 #include <array>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 #include <utility>
 
 namespace glimdra {
@@ -40,7 +44,34 @@ int64_t FileSystemSize(const char* path) {
 
 #endif
 
+// Whether `text` is a machine id: 32 lowercase hexadecimal digits. Anything
+// else, including the word "uninitialized" a first boot leaves, is not one.
+bool IsMachineId(const std::string& text) {
+  if (text.size() != 32) return false;
+  for (char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c)) && (c < 'a' || c > 'f')) return false;
+  return true;
+}
+
 }  // namespace
+
+const char* const MachineIdFiles[2] = {"/etc/machine-id", "/var/lib/dbus/machine-id"};
+
+std::string ReadMachineIdFrom(const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    // Only a plain file is opened: a FIFO or a device put there would block
+    // or never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) continue;
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, 64> bytes{};
+    in.read(bytes.data(), bytes.size());
+    std::string text(bytes.data(), static_cast<size_t>(in.gcount()));
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    if (IsMachineId(text)) return text;
+  }
+  return {};
+}
 
 #ifndef _WIN32
 MachineFacts ReadPosixMachineFacts() {
@@ -61,6 +92,8 @@ MachineFacts ReadPosixMachineFacts() {
     facts.HaveHostName = true;
     facts.HostName = host.data();
   }
+  facts.MachineId = ReadMachineIdFrom({MachineIdFiles[0], MachineIdFiles[1]});
+  facts.HaveMachineId = !facts.MachineId.empty();
   facts.RootSize = FileSystemSize("/");
   facts.CurrentSize = FileSystemSize(".");
   std::array<char, 4096> directory{};

@@ -56,6 +56,26 @@ std::wstring WindowsFolder() {
   return length > 0 && length <= MAX_PATH ? std::wstring(folder, length) : std::wstring(L"C:\\");
 }
 
+// The GUID Windows gives the installation once, at setup, kept in the
+// registry by the cryptography service; the same for every user. Asked in
+// the 64-bit view, so a 32-bit build reads the same value. Empty if missing.
+std::string MachineGuid() {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Cryptography", 0,
+                    KEY_QUERY_VALUE | KEY_WOW64_64KEY, &key) != ERROR_SUCCESS)
+    return {};
+  wchar_t value[128] = {};
+  DWORD type = 0;
+  DWORD size = sizeof(value) - sizeof(wchar_t);
+  const LSTATUS status =
+      RegQueryValueExW(key, L"MachineGuid", nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+  RegCloseKey(key);
+  if (status != ERROR_SUCCESS || type != REG_SZ) return {};
+  int length = static_cast<int>(size / sizeof(wchar_t));
+  while (length > 0 && value[length - 1] == L'\0') --length;
+  return Utf8(value, length);
+}
+
 }  // namespace
 
 MachineFacts ReadWindowsMachineFacts() {
@@ -77,6 +97,9 @@ MachineFacts ReadWindowsMachineFacts() {
     facts.HaveHostName = true;
     facts.HostName = Utf8(name, static_cast<int>(nameLength));
   }
+
+  facts.MachineId = MachineGuid();
+  facts.HaveMachineId = !facts.MachineId.empty();
 
   const std::wstring current = CurrentFolder();
   facts.RootSize = DriveSize(DriveRoot(WindowsFolder()));

@@ -20,7 +20,7 @@ class KeyBindings {
   bool Bind(const std::string& gameKey, const std::string& keyName, std::string& why);
 
   // True when the key named `keyName` already has a meaning of its own in
-  // maze play (an arrow, X D Z C, P, E, Space, Return) other than `gameKey`:
+  // maze play (an arrow, X D Z C, P or E) other than `gameKey`:
   // as a stand-in it gives that meaning up there.
   static bool TakesAKeyOfPlay(const std::string& gameKey, const std::string& keyName);
 

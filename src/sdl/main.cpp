@@ -25,6 +25,7 @@
 #include "gamedata/settings.h"
 #include "platform/atomic_file.h"
 #include "platform/files.h"
+#include "platform/new_file_check.h"
 #include "sdl/data_folders.h"
 #include "sdl/event_router.h"
 #include "sdl/game_window.h"
@@ -60,7 +61,8 @@ using FilePtr = std::unique_ptr<std::FILE, CloseFile>;
 // The files of --play and --record, named from the folder the player started
 // the program in: read and opened before any data folder is entered. The
 // record file is only truncated once the game's modules are up, just before
-// the window opens, so an old run survives a start that fails early.
+// the window opens, so an old run survives a start that fails early; a new
+// one is only made then.
 bool OpenRunFiles(const CommandLine& line, std::optional<glimdra::RecordedRun>& playback, FilePtr& record,
                   bool& recordExisted) {
   if (!line.PlayFile.empty()) {
@@ -74,6 +76,9 @@ bool OpenRunFiles(const CommandLine& line, std::optional<glimdra::RecordedRun>& 
       std::fprintf(stderr, "glimdra: --play '%s': %s\n", line.PlayFile.c_str(), why.c_str());
       return false;
     }
+    // A run cut at a line end plays as far as it goes; the player is told.
+    if (const std::string cut = glimdra::RunCutReport(run); !cut.empty())
+      std::fprintf(stderr, "glimdra: --play '%s': %s\n", line.PlayFile.c_str(), cut.c_str());
     playback = std::move(run);
   }
   if (!line.RecordFile.empty()) {
@@ -90,15 +95,47 @@ bool OpenRunFiles(const CommandLine& line, std::optional<glimdra::RecordedRun>& 
         return false;
       }
     }
+    // A file that is there is opened now, so that one the player may not
+    // write is told before anything starts; opening it for appending
+    // changes nothing in it. A new one is only asked about now, and made
+    // once the start has succeeded (OpenNewRunFile): a start that fails or
+    // is refused leaves nothing behind.
     recordExisted = glimdra::PathExists(line.RecordFile);
-    record.reset(std::fopen(line.RecordFile.c_str(), "a"));
-    if (!record) {
+    std::string why;
+    if (recordExisted) {
+      record.reset(std::fopen(line.RecordFile.c_str(), "a"));
+      if (!record) why = std::strerror(errno);
+    } else {
+      glimdra::CanMakeFile(line.RecordFile, why);
+    }
+    if (!why.empty()) {
       std::fprintf(stderr, "glimdra: --record cannot write '%s' (%s)\n", line.RecordFile.c_str(),
-                   std::strerror(errno));
+                   why.c_str());
       return false;
     }
   }
   return true;
+}
+
+// Makes the run file of --record that was not there at the start, at
+// `absolute` (named before any data folder was entered; through a link,
+// the file the link names). False with the reason told.
+bool OpenNewRunFile(const std::string& absolute, const std::string& named, FilePtr& record) {
+  record.reset(std::fopen(absolute.c_str(), "a"));
+  if (record) return true;
+  std::fprintf(stderr, "glimdra: --record cannot write '%s' (%s)\n", named.c_str(), std::strerror(errno));
+  return false;
+}
+
+// After a start that failed once the run file was made: the file this run
+// made goes again, through a link the file it made and not the link. A file
+// that was there before stays.
+void RemoveMadeRunFile(FilePtr& record, const std::string& absolute, bool existed) {
+  record.reset();
+  if (existed) return;
+  std::string target, why;
+  if (!glimdra::FollowLinks(absolute, target, why)) return;
+  std::remove(target.c_str());
 }
 
 // Whether the record file (`absolute`, named before any data folder was
@@ -191,14 +228,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "glimdra: no game controllers (%s)\n", SDL_GetError());
   const glimdra::sdl::KeyBindings bindings = glimdra::sdl::BindKeys(options, optionsPath);
   if (line.DataFolder.empty()) glimdra::sdl::EnterDataFolders();
-  if (record && RecordsIntoGameFiles(recordPath)) {
+  if (!line.RecordFile.empty() && RecordsIntoGameFiles(recordPath)) {
     std::fprintf(
         stderr,
         "glimdra: --record '%s' is among the game's own files in DATA; the run is not recorded there\n",
         line.RecordFile.c_str());
+    // Nothing was made for it, and a link there stays as it was.
     record.reset();
-    // Opening it made it; nothing of it stays.
-    if (!recordExisted) std::remove(recordPath.c_str());
+    SDL_Quit();
+    return 2;
+  }
+  if (!line.RecordFile.empty() && !record && !OpenNewRunFile(recordPath, line.RecordFile, record)) {
     SDL_Quit();
     return 2;
   }
@@ -219,6 +259,7 @@ int main(int argc, char** argv) {
       recorder.Begin(seed, glimdra::CaptureRunSettings(), glimdra::CaptureRunPack(line.LevelsFile));
     if (!why.empty() || recorder.Failed()) {
       if (!why.empty()) std::fprintf(stderr, "glimdra: --record %s\n", why.c_str());
+      RemoveMadeRunFile(record, recordPath, recordExisted);
       glimdra::FormDestroy();
       glimdra::SetAudioDevice(nullptr);
       SDL_Quit();
@@ -230,6 +271,7 @@ int main(int argc, char** argv) {
   const bool fullScreen = line.FullScreen ? *line.FullScreen : options.FullScreen.value_or(false);
   if (!window.Open(error, scale, fullScreen)) {
     std::fprintf(stderr, "glimdra: cannot open a window (%s)\n", error.c_str());
+    RemoveMadeRunFile(record, recordPath, recordExisted);
     glimdra::FormDestroy();
     glimdra::SetAudioDevice(nullptr);
     SDL_Quit();

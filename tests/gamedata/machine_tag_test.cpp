@@ -1,5 +1,5 @@
 // The machine tag: what it is made of and what it ignores, that it stays the
-// same from build to build, the earlier rule still recognised, and the POSIX
+// same from build to build, the earlier rules still recognised, and the POSIX
 // facts it is made from.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "gamedata/settings.h"
 #include "platform/machine_facts.h"
@@ -30,7 +31,11 @@ class MachineTagTest : public ::testing::Test {
   }
   static std::string PreviousTagOf(const MachineFacts& facts) {
     UseFacts(facts);
-    return BuildPreviousMachineTag();
+    return BuildMachineTagByRule(MachineTagRule::First);
+  }
+  static std::string SizedTagOf(const MachineFacts& facts) {
+    UseFacts(facts);
+    return BuildMachineTagByRule(MachineTagRule::Sized);
   }
 };
 
@@ -45,6 +50,8 @@ std::string LettersOfHex(const std::string& hex) {
   return letters;
 }
 
+std::vector<uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
 // A real workstation, as its kernel reports it.
 MachineFacts Workstation() {
   MachineFacts facts;
@@ -55,6 +62,8 @@ MachineFacts Workstation() {
   facts.Machine = "x86_64";
   facts.HaveHostName = true;
   facts.HostName = "workstation";
+  facts.HaveMachineId = true;
+  facts.MachineId = "4b1f0c9e2d7a48e6b35c90f1a2d8e7c4";
   facts.PageSize = 4096;
   facts.Processors = 8;
   facts.ProcessorsOnline = 8;
@@ -64,13 +73,23 @@ MachineFacts Workstation() {
   return facts;
 }
 
-// Every saved table depends on this value: a change of the rule, the
+// Every saved table depends on these values: a change of a rule, the
 // digest, the byte order or the encoding would reset every player's table.
 // The digests were worked out apart from the game's code (64-bit FNV-1a of
-// the folder, and of the stable facts each followed by a zero byte).
+// the folder, and of the machine's facts each followed by a zero byte).
 TEST_F(MachineTagTest, TheTagOfAKnownMachineNeverChanges) {
+  // "id", "Linux", "x86_64" and the machine id.
   EXPECT_EQ(TagOf(Workstation()), LettersOfHex("5fbd17bfc262f3c7"
-                                               "3c02c661a7c4f3fc"));
+                                               "c80db237d7e4f373"));
+  // Where the system keeps no id: "host", "Linux", "x86_64", "workstation".
+  MachineFacts noId = Workstation();
+  noId.HaveMachineId = false;
+  EXPECT_EQ(TagOf(noId), LettersOfHex("5fbd17bfc262f3c7"
+                                      "7cdac0a6719e64bf"));
+  // The earlier rule's tag, still read: the host, the page size, the
+  // processors and the two sizes.
+  EXPECT_EQ(SizedTagOf(Workstation()), LettersOfHex("5fbd17bfc262f3c7"
+                                                    "3c02c661a7c4f3fc"));
 }
 
 TEST_F(MachineTagTest, WhatChangesTheTagAndWhatDoesNot) {
@@ -78,6 +97,7 @@ TEST_F(MachineTagTest, WhatChangesTheTagAndWhatDoesNot) {
     const char* what;
     std::function<void(MachineFacts&)> change;
     bool keepsTable;
+    bool keepsTableWithoutId;  // where the system keeps no machine id
   };
   const std::string longFolder = "/srv/" + std::string(4000, 'g') + "/glimdra";
   const Case cases[] = {
@@ -86,37 +106,54 @@ TEST_F(MachineTagTest, WhatChangesTheTagAndWhatDoesNot) {
          f.Release = "6.1.0-31-amd64";
          f.Version = "#1 SMP PREEMPT_DYNAMIC Debian 6.1.128-1 (2025-02-07)";
        },
-       true},
-      {"a core taken offline", [](MachineFacts& f) { f.ProcessorsOnline = 7; }, true},
-      {"another host", [](MachineFacts& f) { f.HostName = "laptop"; }, false},
+       true, true},
+      {"a core taken offline", [](MachineFacts& f) { f.ProcessorsOnline = 7; }, true, true},
+      {"a core added", [](MachineFacts& f) { ++f.Processors, ++f.ProcessorsOnline; }, true, true},
+      {"a grown root", [](MachineFacts& f) { f.RootSize += 4096; }, true, true},
+      {"a shrunk current file system", [](MachineFacts& f) { f.CurrentSize -= 4096; }, true, true},
+      {"sizes that cannot be read", [](MachineFacts& f) { f.RootSize = f.CurrentSize = -1; }, true, true},
+      {"another page size", [](MachineFacts& f) { f.PageSize = 16384; }, true, true},
+      {"a renamed host", [](MachineFacts& f) { f.HostName = "laptop"; }, true, false},
+      {"a host name that cannot be asked", [](MachineFacts& f) { f.HaveHostName = false; }, true, false},
       {"a host name differing in the last of 64 letters",
-       [](MachineFacts& f) { f.HostName = std::string(63, 'h') + "2"; }, false},
-      {"another folder", [](MachineFacts& f) { f.CurrentDirectory += "2"; }, false},
+       [](MachineFacts& f) { f.HostName = std::string(63, 'h') + "2"; }, true, false},
+      {"another machine id", [](MachineFacts& f) { f.MachineId = "0b1f0c9e2d7a48e6b35c90f1a2d8e7c4"; }, false,
+       true},
+      {"another folder", [](MachineFacts& f) { f.CurrentDirectory += "2"; }, false, false},
       {"a folder differing only after 4000 letters",
-       [&longFolder](MachineFacts& f) { f.CurrentDirectory = longFolder + "2"; }, false},
-      {"a resized root", [](MachineFacts& f) { f.RootSize += 4096; }, false},
-      {"a resized current file system", [](MachineFacts& f) { f.CurrentSize -= 4096; }, false},
-      {"another page size", [](MachineFacts& f) { f.PageSize = 16384; }, false},
-      {"more processors", [](MachineFacts& f) { f.Processors = 16; }, false},
-      {"another machine type", [](MachineFacts& f) { f.Machine = "aarch64"; }, false},
-      {"another system", [](MachineFacts& f) { f.SystemName = "FreeBSD"; }, false},
-      {"a system that cannot be asked", [](MachineFacts& f) { f.HaveSystem = false; }, false},
-      {"a host name that cannot be asked", [](MachineFacts& f) { f.HaveHostName = false; }, false},
+       [&longFolder](MachineFacts& f) { f.CurrentDirectory = longFolder + "2"; }, false, false},
+      {"another machine type", [](MachineFacts& f) { f.Machine = "aarch64"; }, false, false},
+      {"another system", [](MachineFacts& f) { f.SystemName = "FreeBSD"; }, false, false},
+      {"a system that cannot be asked", [](MachineFacts& f) { f.HaveSystem = false; }, false, false},
   };
-  // The same cases on an ordinary machine and on one with a 64-letter host
-  // name and a long folder, where the earlier rule lost the folder.
+  // The same cases on an ordinary machine, on one with a 64-letter host name
+  // and a long folder, where the first rule lost the folder, and on one
+  // whose system keeps no machine id, where the host name stands in for it.
   MachineFacts longNames = Workstation();
   longNames.HostName = std::string(64, 'h');
   longNames.CurrentDirectory = longFolder;
-  for (const MachineFacts& base : {Workstation(), longNames}) {
+  MachineFacts noId = Workstation();
+  noId.HaveMachineId = false;
+  noId.MachineId.clear();
+  for (const MachineFacts& base : {Workstation(), longNames, noId}) {
     const std::string before = TagOf(base);
     for (const Case& c : cases) {
       MachineFacts changed = base;
       c.change(changed);
-      EXPECT_EQ(TagOf(changed) == before, c.keepsTable)
-          << c.what << ", host " << base.HostName.size() << " letters";
+      EXPECT_EQ(TagOf(changed) == before, base.HaveMachineId ? c.keepsTable : c.keepsTableWithoutId)
+          << c.what << ", host " << base.HostName.size() << " letters, id " << base.HaveMachineId;
     }
   }
+}
+
+// An id and a host name that happen to be the same text are still two
+// machines: a system that lost its id does not take another's table.
+TEST_F(MachineTagTest, AHostNamedLikeAMachineIdIsNotThatMachine) {
+  MachineFacts withId = Workstation();
+  MachineFacts named = Workstation();
+  named.HaveMachineId = false;
+  named.HostName = withId.MachineId;
+  EXPECT_NE(TagOf(withId), TagOf(named));
 }
 
 TEST_F(MachineTagTest, TheTagIsShortAndMadeOfTheFirstSixteenLetters) {
@@ -161,18 +198,24 @@ TEST_F(MachineTagTest, PreviousRuleCountedReleaseAndHostBeforeTheSizes) {
   EXPECT_EQ(tag.substr(tag.size() - 10, 2), std::string({Letter(7), Letter(9)}));  // 'h' = 0x68
 }
 
-TEST_F(MachineTagTest, TagsOfBothRulesAreThisMachinesAndNoOthers) {
+TEST_F(MachineTagTest, TagsOfEveryRuleAreThisMachinesAndNoOthers) {
   const MachineFacts here = Workstation();
   const std::string current = TagOf(here);
+  const std::string sized = SizedTagOf(here);
   const std::string previous = PreviousTagOf(here);
+  EXPECT_NE(current, sized);
   MachineFacts elsewhere = here;
   elsewhere.HostName = "laptop";
+  elsewhere.MachineId = "0b1f0c9e2d7a48e6b35c90f1a2d8e7c4";
   const std::string foreign = TagOf(elsewhere);
+  const std::string foreignSized = SizedTagOf(elsewhere);
   const std::string foreignPrevious = PreviousTagOf(elsewhere);
   UseFacts(here);
   EXPECT_TRUE(IsThisMachinesTag(current));
+  EXPECT_TRUE(IsThisMachinesTag(sized));
   EXPECT_TRUE(IsThisMachinesTag(previous));
   EXPECT_FALSE(IsThisMachinesTag(foreign));
+  EXPECT_FALSE(IsThisMachinesTag(foreignSized));
   EXPECT_FALSE(IsThisMachinesTag(foreignPrevious));
   EXPECT_FALSE(IsThisMachinesTag(current.substr(0, 31)));
   EXPECT_FALSE(IsThisMachinesTag(""));
@@ -193,12 +236,51 @@ TEST_F(MachineTagTest, PosixFactsDescribeThisMachineAndFolder) {
   EXPECT_GT(facts.RootSize, 0);
   EXPECT_GT(facts.CurrentSize, 0);
   EXPECT_EQ(std::filesystem::path(facts.CurrentDirectory), std::filesystem::current_path());
+  EXPECT_EQ(facts.MachineId, ReadMachineIdFrom({MachineIdFiles[0], MachineIdFiles[1]}));
+  EXPECT_EQ(facts.HaveMachineId, !facts.MachineId.empty());
   // With no source installed the tag is made from these facts.
   SetMachineFactsSource({});
   const std::string here = BuildMachineTag();
   EXPECT_EQ(here, TagOf(facts));
 }
 #endif
+
+// The id files as systemd, D-Bus and a half-finished first boot leave them.
+TEST_F(MachineTagTest, MachineIdIsReadFromTheFirstFileThatHoldsOne) {
+  testing::TempFolder folder;
+  const std::string id = "4b1f0c9e2d7a48e6b35c90f1a2d8e7c4";
+  const std::string other = "9e2d7a48e6b35c90f1a2d8e7c44b1f0c";
+  struct Case {
+    const char* what;
+    const char* first;  // nullptr: no such file
+    std::string second;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"systemd's file with its line end", "4b1f0c9e2d7a48e6b35c90f1a2d8e7c4\n", other + "\n", id},
+      {"without a line end", "4b1f0c9e2d7a48e6b35c90f1a2d8e7c4", "", id},
+      {"only D-Bus's file", nullptr, other + "\n", other},
+      {"an empty first file", "", other + "\n", other},
+      {"a first boot not yet finished", "uninitialized\n", other + "\n", other},
+      {"capitals", "4B1F0C9E2D7A48E6B35C90F1A2D8E7C4\n", "", ""},
+      {"one digit short", "4b1f0c9e2d7a48e6b35c90f1a2d8e7c\n", "", ""},
+      {"a second line", "4b1f0c9e2d7a48e6b35c90f1a2d8e7c4\nx\n", "", ""},
+      {"a space inside", "4b1f0c9e2d7a48e6 35c90f1a2d8e7c4\n", "", ""},
+      {"neither file", nullptr, "", ""},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all("etc");
+    std::filesystem::create_directory("etc");
+    if (c.first) folder.WriteFile("etc/machine-id", BytesOf(c.first));
+    if (!c.second.empty()) folder.WriteFile("etc/dbus-id", BytesOf(c.second));
+    EXPECT_EQ(ReadMachineIdFrom({"etc/machine-id", "etc/dbus-id"}), c.expected) << c.what;
+  }
+  // A folder where the file should be is no id, and stops nothing.
+  std::filesystem::remove_all("etc");
+  std::filesystem::create_directories("etc/machine-id");
+  folder.WriteFile("etc/dbus-id", BytesOf(other));
+  EXPECT_EQ(ReadMachineIdFrom({"etc/machine-id", "etc/dbus-id"}), other);
+}
 
 TEST_F(MachineTagTest, AnotherFolderGivesAnotherTag) {
   std::string first, second;

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -30,8 +31,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-MachineFacts FactsOf(const std::string& host, const std::string& folder) {
+// A machine with a machine id, unless `id` is empty.
+MachineFacts FactsOf(const std::string& host, const std::string& folder,
+                     const std::string& id = "0123456789abcdef0123456789abcdef") {
   MachineFacts facts;
+  facts.HaveMachineId = !id.empty();
+  facts.MachineId = id;
   facts.PageSize = 4096;
   facts.Processors = 2;
   facts.ProcessorsOnline = 2;
@@ -195,75 +200,120 @@ TEST_F(SettingsFileTest, CapitalsStayInMemoryAndReadBackLowerCase) {
 }
 
 TEST_F(SettingsFileTest, FileFromAnotherMachineOrFolderGivesDefaults) {
-  const MachineFacts here = FactsOf("bubbles", "/games/glimdra");
   struct Case {
     const char* what;
-    MachineFacts facts;
+    MachineFacts here, there;
   };
-  std::vector<Case> cases = {{"another host", FactsOf("comet", "/games/glimdra")},
-                             {"another folder", FactsOf("bubbles", "/games/glimdra2")}};
-  MachineFacts resized = here;
-  resized.RootSize += 4096;
-  cases.push_back({"a resized root", resized});
-  MachineFacts otherMachine = here;
+  const std::string otherId = "fedcba9876543210fedcba9876543210";
+  std::vector<Case> cases = {
+      {"another machine", FactsOf("bubbles", "/games/glimdra"), FactsOf("comet", "/games/glimdra", otherId)},
+      {"another machine of the same host name", FactsOf("bubbles", "/games/glimdra"),
+       FactsOf("bubbles", "/games/glimdra", otherId)},
+      {"another folder", FactsOf("bubbles", "/games/glimdra"), FactsOf("bubbles", "/games/glimdra2")},
+      {"another host where the system keeps no id", FactsOf("bubbles", "/games/glimdra", ""),
+       FactsOf("comet", "/games/glimdra", "")},
+      {"a machine that lost its id", FactsOf("bubbles", "/games/glimdra"),
+       FactsOf("bubbles", "/games/glimdra", "")},
+  };
+  MachineFacts otherMachine = FactsOf("bubbles", "/games/glimdra");
   otherMachine.Machine = "aarch64";
-  cases.push_back({"another machine type", otherMachine});
+  cases.push_back({"another machine type", FactsOf("bubbles", "/games/glimdra"), otherMachine});
 
   for (const Case& c : cases) {
-    UseFacts(here);
-    WriteValidFile();
-    UseFacts(c.facts);
-    Restart();
     SCOPED_TRACE(c.what);
+    UseFacts(c.here);
+    WriteValidFile();
+    // The control: the same facts read the file back.
+    Restart();
+    EXPECT_TRUE(Sound.SoundOn);
+    UseFacts(c.there);
+    Restart();
     ExpectDefaults();
   }
-  // The control: the same facts read the file back.
-  UseFacts(here);
-  WriteValidFile();
-  Restart();
-  EXPECT_TRUE(Sound.SoundOn);
 }
 
-TEST_F(SettingsFileTest, KernelUpdateAndOfflineCoreKeepTheTable) {
+// What happens to one machine over its life keeps its table: each change
+// below, one after another, and every start writes the file back.
+TEST_F(SettingsFileTest, ChangesOfTheSameMachineKeepTheTable) {
+  struct Case {
+    const char* what;
+    std::function<void(MachineFacts&)> change;
+  };
+  const Case cases[] = {
+      {"a kernel update", [](MachineFacts& f) { f.Release = "6.2", f.Version = "#2"; }},
+      {"a core taken offline", [](MachineFacts& f) { f.ProcessorsOnline = 1; }},
+      {"a core added", [](MachineFacts& f) { f.Processors = 3, f.ProcessorsOnline = 3; }},
+      {"the root partition grown", [](MachineFacts& f) { f.RootSize *= 2; }},
+      {"the game's file system shrunk", [](MachineFacts& f) { f.CurrentSize -= 4096; }},
+      {"the disk's size unreadable", [](MachineFacts& f) { f.RootSize = f.CurrentSize = -1; }},
+      {"the host renamed", [](MachineFacts& f) { f.HostName = "comet"; }},
+  };
   MachineFacts facts = FactsOf("bubbles", "/games/glimdra");
   UseFacts(facts);
-  WriteValidFile();
-  facts.Release = "6.2";
-  facts.Version = "#2";
-  facts.ProcessorsOnline = 1;
-  UseFacts(facts);
-  Restart();
-  EXPECT_TRUE(Sound.SoundOn);
-  Restart();  // and the file written back at that start reads again
-  EXPECT_TRUE(Sound.SoundOn);
+  ReadSettings();
+  Settings.WinnersTable[10] = {"keeper", 95000};
+  InsertWinner();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change(facts);
+    UseFacts(facts);
+    Restart();
+    EXPECT_EQ(Settings.WinnersTable[2].Name, "keeper");
+    EXPECT_EQ(Settings.WinnersTable[2].Score, 95000);
+    const std::vector<uint8_t> bytes = ReadBytes(FilePath());
+    ASSERT_EQ(bytes.size(), 636u);
+    EXPECT_EQ(std::string(bytes.begin() + 382, bytes.begin() + 382 + bytes[381]), BuildMachineTag());
+  }
 }
 
-// A table saved by an earlier version of the game, whose tag followed the
+// A table saved by an earlier version of the game, whose tag followed an
 // earlier rule, is read and written back with today's tag.
-TEST_F(SettingsFileTest, FileTaggedByThePreviousRuleIsKeptAndRetagged) {
-  ReadSettings();
-  Settings.WinnersTable[10] = {"old friend", 95000};
-  InsertWinner();
-  std::vector<uint8_t> bytes = ReadBytes(FilePath());
-  const std::string previous = BuildPreviousMachineTag();
-  ASSERT_NE(previous, BuildMachineTag());
-  ASSERT_LE(previous.size(), 250u);
-  bytes[381] = static_cast<uint8_t>(previous.size());
-  std::copy(previous.begin(), previous.end(), bytes.begin() + 382);
-  folder_.WriteFile("DATA/one.cfg", bytes);
+TEST_F(SettingsFileTest, FileTaggedByAnEarlierRuleIsKeptAndRetagged) {
+  for (MachineTagRule rule : {MachineTagRule::Sized, MachineTagRule::First}) {
+    SCOPED_TRACE(rule == MachineTagRule::Sized ? "sized rule" : "first rule");
+    UseFacts(FactsOf("bubbles", "/games/glimdra"));
+    fs::remove(FilePath());
+    Restart();
+    Settings.WinnersTable[10] = {"old friend", 95000};
+    InsertWinner();
+    std::vector<uint8_t> bytes = ReadBytes(FilePath());
+    const std::string previous = BuildMachineTagByRule(rule);
+    ASSERT_NE(previous, BuildMachineTag());
+    ASSERT_LE(previous.size(), 250u);
+    bytes[381] = static_cast<uint8_t>(previous.size());
+    std::copy(previous.begin(), previous.end(), bytes.begin() + 382);
+    folder_.WriteFile("DATA/one.cfg", bytes);
 
-  Restart();
-  EXPECT_EQ(Settings.WinnersTable[2].Name, "old friend");
-  EXPECT_EQ(Settings.WinnersTable[2].Score, 95000);
-  const std::vector<uint8_t> rewritten = ReadBytes(FilePath());
-  ASSERT_EQ(rewritten.size(), 636u);
-  const std::string tag = BuildMachineTag();
-  ASSERT_EQ(rewritten[381], tag.size());
-  EXPECT_EQ(std::string(rewritten.begin() + 382, rewritten.begin() + 382 + static_cast<long>(tag.size())),
-            tag);
+    Restart();
+    EXPECT_EQ(Settings.WinnersTable[2].Name, "old friend");
+    EXPECT_EQ(Settings.WinnersTable[2].Score, 95000);
+    const std::vector<uint8_t> rewritten = ReadBytes(FilePath());
+    ASSERT_EQ(rewritten.size(), 636u);
+    const std::string tag = BuildMachineTag();
+    ASSERT_EQ(rewritten[381], tag.size());
+    EXPECT_EQ(std::string(rewritten.begin() + 382, rewritten.begin() + 382 + static_cast<long>(tag.size())),
+              tag);
+    // And the file so retagged reads again once the disk has grown.
+    MachineFacts grown = FactsOf("bubbles", "/games/glimdra");
+    grown.RootSize *= 2;
+    UseFacts(grown);
+    Restart();
+    EXPECT_EQ(Settings.WinnersTable[2].Name, "old friend");
 
-  // The earlier rule counted the kernel's release: after an update such a
+    // An earlier rule's tag binds only the machine it was made on: the same
+    // file on another machine still gives the defaults.
+    folder_.WriteFile("DATA/one.cfg", bytes);
+    UseFacts(FactsOf("comet", "/games/glimdra", "fedcba9876543210fedcba9876543210"));
+    Restart();
+    ExpectDefaults();
+  }
+  // The first rule counted the kernel's release: after an update such a
   // file no longer matches, as it would not have under the earlier version.
+  UseFacts(FactsOf("bubbles", "/games/glimdra"));
+  const std::string first = BuildMachineTagByRule(MachineTagRule::First);
+  std::vector<uint8_t> bytes = ReadBytes(FilePath());
+  bytes[381] = static_cast<uint8_t>(first.size());
+  std::copy(first.begin(), first.end(), bytes.begin() + 382);
   MachineFacts updated = FactsOf("bubbles", "/games/glimdra");
   updated.Release = "6.2";
   folder_.WriteFile("DATA/one.cfg", bytes);

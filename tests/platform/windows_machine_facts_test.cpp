@@ -41,6 +41,11 @@ TEST_F(WindowsMachineFactsTest, DescribeThisMachineAndFolder) {
   EXPECT_GT(facts.CurrentSize, 0);
   EXPECT_EQ(std::filesystem::path(facts.CurrentDirectory), std::filesystem::current_path());
   EXPECT_NE(facts.CurrentDirectory.find('\\'), std::string::npos) << facts.CurrentDirectory;
+  // The installation's GUID, as Windows (and Wine) keep it: 36 letters,
+  // dashes after the 8th, 12th, 16th and 20th digit.
+  EXPECT_TRUE(facts.HaveMachineId);
+  ASSERT_EQ(facts.MachineId.size(), 36u) << facts.MachineId;
+  for (size_t dash : {8u, 13u, 18u, 23u}) EXPECT_EQ(facts.MachineId[dash], '-') << facts.MachineId;
 
   // These are the facts the tag is made of when no source is installed.
   const std::string here = BuildMachineTag();

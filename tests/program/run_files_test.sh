@@ -58,6 +58,12 @@ refused "options file" "$work/config/glimdra/glimdra.ini" --record config/glimdr
 refused "in DATA" "$work/game/DATA/one.cfg" --record game/DATA/one.cfg
 refused "in DATA" "$work/game/DATA/new.run" --record game/DATA/new.run
 [ -e "$work/game/DATA/new.run" ] && fail "a refused run file was left in DATA"
+# A link with nothing behind it yet, into DATA: refused, the link kept as it
+# was and nothing made where it points.
+ln -s game/DATA/made-by-link.run "$work/into-data.run"
+refused "in DATA" "$work/into-data.run" --record into-data.run
+[ -L "$work/into-data.run" ] || fail "a refused --record removed the link it was given"
+[ -e "$work/game/DATA/made-by-link.run" ] && fail "a refused --record made the file its link names"
 
 # A run names its own levels: --levels beside a format 2 run is refused, and
 # a pack in a run that does not load is refused as --levels refuses one (1).
@@ -68,12 +74,27 @@ ends 1 "bad.pack" "$work/bad-pack.run" --play bad-pack.run
 printf '"only a name"\n' >"$work/broken.pack"
 ends 1 "broken.pack:" "$work/broken.pack" --levels broken.pack
 
+# A start that fails leaves no run file it made: the pack, the window.
+ends 1 "broken.pack:" "$work/never.run" --levels broken.pack --record never.run
+[ -e "$work/never.run" ] && fail "a start that failed on its pack left a run file"
+(cd "$work" && SDL_VIDEODRIVER=no-such-driver SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" \
+  timeout 20 "$program" --data "$work/game" --record never.run >"$work/out" 2>"$work/err")
+status=$?
+if ((status != 1)) || ! grep -qF "cannot open a window" "$work/err"; then
+  fail "glimdra with no window to open exits $status: $(cat "$work/err")"
+elif [ -e "$work/never.run" ]; then
+  fail "a start that found no window left a run file"
+else
+  echo "ok    glimdra --record never.run with no window -> 1, no run file left"
+fi
+
 # A full disk: the header cannot be written, so the game never starts.
 mkdir "$work/disk"
 if mount -t tmpfs -o size=16k tmpfs "$work/disk" 2>/dev/null; then
   mounted=yes
   head -c 1048576 /dev/zero >"$work/disk/filler" 2>/dev/null
   refused "No space left on device" "$work/disk/filler" --record "$work/disk/full.run"
+  [ -e "$work/disk/full.run" ] && fail "a run file whose header could not be written was left"
 else
   echo "skip  a full disk: a small file system cannot be mounted here"
 fi

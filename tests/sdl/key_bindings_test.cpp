@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "app/form.h"
+#include "app/options_file.h"
 #include "base/key_array.h"
 #include "game/game.h"
 #include "sdl/event_router.h"
@@ -141,11 +147,39 @@ TEST(KeyBindingsNames, AStandInThatTakesAKeyOfPlayIsKnown) {
     const char* key;
     bool takes;
   };
-  for (const Case& c : {Case{"pause", "Space", true}, Case{"end", "Return", true}, Case{"up", "X", true},
-                        Case{"left", "Right", true}, Case{"down", "e", true}, Case{"left", "A", false},
-                        Case{"left", "Left", false}, Case{"pause", "P", false}, Case{"end", "Q", false},
-                        Case{"jump", "Space", false}, Case{"left", "Nonsense Key", false}})
+  // Space and Return are read in the menu, the pause and the text screens,
+  // never in maze play, where a stand-in acts: README's own "pause = Space"
+  // takes nothing from play.
+  for (const Case& c :
+       {Case{"pause", "Space", false}, Case{"end", "Return", false}, Case{"up", "X", true},
+        Case{"pause", "E", true}, Case{"end", "P", true}, Case{"left", "Keypad 4", false},
+        // A key given the meaning it has in play already.
+        Case{"right", "D", false}, Case{"left", "x", false}, Case{"up", "Z", false}, Case{"down", "C", false},
+        Case{"right", "C", true}, Case{"left", "Right", true}, Case{"down", "e", true},
+        Case{"left", "A", false}, Case{"left", "Left", false}, Case{"pause", "P", false},
+        Case{"end", "Q", false}, Case{"jump", "Space", false}, Case{"left", "Nonsense Key", false}})
     EXPECT_EQ(KeyBindings::TakesAKeyOfPlay(c.game, c.key), c.takes) << c.game << " = " << c.key;
+  SDL_Quit();
+}
+
+// The options README shows (kept in tests/runs as a player's file) bind
+// and read without a word: no damaged line, no slip, no key taken from play.
+TEST(KeyBindingsNames, TheReadmesExampleOptionsBindWithoutAWord) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  std::ifstream in(std::string(GLIMDRA_SOURCE_DIR) + "/tests/runs/glimdra.ini", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_NE(text.find("pause = Space"), std::string::npos);
+  std::vector<std::string> problems;
+  const PlayerOptions options = ReadOptionsText(text, problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  ASSERT_EQ(options.Keys.size(), 6u);
+  KeyBindings bindings;
+  for (const KeyChoice& choice : options.Keys) {
+    std::string why;
+    EXPECT_TRUE(bindings.Bind(choice.GameKey, choice.KeyName, why)) << why;
+    EXPECT_FALSE(KeyBindings::TakesAKeyOfPlay(choice.GameKey, choice.KeyName)) << choice.KeyName;
+  }
   SDL_Quit();
 }
 

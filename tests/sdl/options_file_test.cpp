@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "sdl/data_folders.h"
 #include "support/test_support.h"
@@ -88,10 +92,13 @@ TEST(OptionsFileTest, NamesAndSwitchesIgnoreCase) {
   std::string expected = text;
   expected.replace(expected.find("Scale = 3"), 9, "scale = 2");
   EXPECT_EQ(SetOptionInText(text, "window", "scale", "2"), expected);
-  // A word that only starts like a known one is not it.
+  // A word that only starts like a known one is not it, and is named as the
+  // slip it likely is.
   problems.clear();
   EXPECT_FALSE(ReadOptionsText("[windows]\nscale = 0\n[window]\nfullscreen = yess\n", problems).Scale);
-  EXPECT_EQ(problems.size(), 1u);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0],
+            "line 1: [windows]: did you mean [window]? (no such section; its lines are ignored)");
 }
 
 TEST(OptionsFileTest, SettingAnOptionKeepsEveryOtherLine) {
@@ -166,6 +173,149 @@ TEST(OptionsFileTest, AByteOrderMarkAndCrLfLineEndsAreKept) {
   std::vector<std::string> problems;
   EXPECT_EQ(ReadOptionsText(bom + "[window]\nscale = 7\n", problems).Scale, 7);
   EXPECT_TRUE(problems.empty());
+}
+
+// Old Mac editors end lines with a lone CR; Windows ones with CR LF; a file
+// edited with both has some of each. Every style reads the same, and a
+// rewrite keeps each line's own end.
+TEST(OptionsFileTest, EveryLineEndIsReadAndKept) {
+  const std::string lines[] = {"[window]",           "scale = 3", "; a comment",
+                               "fullscreen = maybe", "[sound]",   "volume = 7"};
+  struct Style {
+    const char* what;
+    std::vector<std::string> ends;  // one for each line, the last may be ""
+    std::string first;              // the first line's own end
+    int damagedLine;                // the number of the fullscreen line
+  };
+  const Style styles[] = {
+      {"LF", {"\n", "\n", "\n", "\n", "\n", "\n"}, "\n", 4},
+      {"CR LF", {"\r\n", "\r\n", "\r\n", "\r\n", "\r\n", "\r\n"}, "\r\n", 4},
+      {"CR alone", {"\r", "\r", "\r", "\r", "\r", "\r"}, "\r", 4},
+      {"CR alone, no final end", {"\r", "\r", "\r", "\r", "\r", ""}, "\r", 4},
+      {"mixed", {"\r", "\n", "\r\n", "\r", "\r\n", "\n"}, "\r", 4},
+      // Blank lines: CR then CR, CR then CR LF, LF then CR.
+      {"blank lines of every end", {"\r\r", "\r\r\n", "\n\r", "\r", "\r\r", "\r"}, "\r", 7},
+  };
+  for (const Style& style : styles) {
+    SCOPED_TRACE(style.what);
+    std::string text;
+    for (size_t i = 0; i < std::size(lines); ++i) text += lines[i] + style.ends[i];
+    std::vector<std::string> problems;
+    const PlayerOptions options = ReadOptionsText(text, problems);
+    EXPECT_EQ(options.Scale, 3);
+    EXPECT_EQ(options.Volume, 7);
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    // The damaged line is named by its number, blank lines counted.
+    EXPECT_EQ(problems[0].rfind("line " + std::to_string(style.damagedLine) + ": fullscreen", 0), 0u)
+        << problems[0];
+
+    // Replacing a line keeps its end and every other line's; the lines added
+    // take the first line's end.
+    std::string expected = text;
+    expected.replace(expected.find("scale = 3"), 9, "scale = 2");
+    EXPECT_EQ(SetOptionInText(text, "window", "scale", "2"), expected);
+    const std::string& first = style.first;
+    const std::string added = SetOptionInText(text, "keys", "left", "A");
+    const std::string lastEnd = style.ends.back().empty() ? first : "";
+    EXPECT_EQ(added, text + lastEnd + first + "[keys]" + first + "left = A" + first);
+    EXPECT_EQ(ReadOptionsText(added, problems).Keys.size(), 1u);
+  }
+}
+
+// A comment may end an options line; the value is what comes before it, and
+// a rewrite of the value keeps the comment where it was.
+TEST(OptionsFileTest, CommentsAtTheEndsOfLinesAreReadPastAndKept) {
+  struct Case {
+    const char* text;
+    std::optional<int32_t> scale;
+    std::optional<bool> fullScreen;
+    const char* key;  // the key name the [keys] line gives, or nullptr
+  };
+  const Case cases[] = {
+      {"[window]\nscale = 3 ; a bigger window\n", 3, {}, nullptr},
+      {"[window]\nscale = 3\t# tab then hash\n", 3, {}, nullptr},
+      {"[window] ; the window's own\nfullscreen = yes ;\n", {}, true, nullptr},
+      {"[keys]\nleft = Keypad 4 ; the left of the keypad\n", {}, {}, "Keypad 4"},
+      // The key named ';' or '#' is the value when it comes first.
+      {"[keys]\npause = ;\n", {}, {}, ";"},
+      {"[keys]\npause = # ; the hash key\n", {}, {}, "#"},
+      // Without a space before it, the sign is part of the value.
+      {"[keys]\nleft = A;B\n", {}, {}, "A;B"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> problems;
+    const PlayerOptions options = ReadOptionsText(c.text, problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_EQ(options.Scale, c.scale);
+    EXPECT_EQ(options.FullScreen, c.fullScreen);
+    if (c.key) {
+      ASSERT_EQ(options.Keys.size(), 1u);
+      EXPECT_EQ(options.Keys[0].KeyName, c.key);
+    }
+  }
+  std::vector<std::string> problems;
+  EXPECT_FALSE(ReadOptionsText("[window]\nscale = 3;4\n", problems).Scale);
+  EXPECT_EQ(problems.size(), 1u);
+
+  const struct {
+    std::string text, expected;
+  } rewrites[] = {
+      {"[window]\nscale = 3   ; big\n", "[window]\nscale = 2   ; big\n"},
+      {"[window]\r\nScale=3 # note\r\n", "[window]\r\nscale = 2 # note\r\n"},
+      {"[window] ; mine\rscale = 16\t; all of it\r", "[window] ; mine\rscale = 2\t; all of it\r"},
+  };
+  for (const auto& r : rewrites)
+    EXPECT_EQ(SetOptionInText(r.text, "window", "scale", "2"), r.expected) << r.text;
+  // A section header with a comment is still the section, not added again.
+  EXPECT_EQ(SetOptionInText("[window] ; mine\n", "window", "scale", "2"), "[window] ; mine\nscale = 2\n");
+}
+
+// A slip in a key or section name is told with the name meant; a name far
+// from every known one (a later version's, the player's own) is kept
+// without a word, as before.
+TEST(OptionsFileTest, UnknownNamesAreToldWithTheNearestKnownOne) {
+  struct Case {
+    const char* text;
+    const char* problem;  // "" when nothing is told
+  };
+  const Case cases[] = {
+      {"[keys]\nlft = A\n", "line 2: lft: did you mean left? (no such key in [keys]; the line is ignored)"},
+      {"[Keys]\nRihgt = D\n",
+       "line 2: Rihgt: did you mean right? (no such key in [keys]; the line is ignored)"},
+      {"[keys]\npuase = Space\n",
+       "line 2: puase: did you mean pause? (no such key in [keys]; the line is ignored)"},
+      {"[window]\nsclae = 2\n",
+       "line 2: sclae: did you mean scale? (no such key in [window]; the line is ignored)"},
+      {"[window]\nfulscreen = yes\n",
+       "line 2: fulscreen: did you mean fullscreen? (no such key in [window]; the line is ignored)"},
+      {"[sound]\nvolum = 3\n",
+       "line 2: volum: did you mean volume? (no such key in [sound]; the line is ignored)"},
+      {"[wndow]\nscale = 2\n",
+       "line 1: [wndow]: did you mean [window]? (no such section; its lines are ignored)"},
+      {"[ sond ]\nvolume = 2\n",
+       "line 1: [sond]: did you mean [sound]? (no such section; its lines are ignored)"},
+      {"[key]\nleft = A\n", "line 1: [key]: did you mean [keys]? (no such section; its lines are ignored)"},
+      {"[keys]\nscale = 2\n", "line 2: scale: a key of [window], not of [keys]; the line is ignored"},
+      {"volume = 5\n[sound]\n", "line 1: volume: a key of [sound], not in any section; the line is ignored"},
+      {"[window]\nshader = crt\n", ""},
+      {"[keys]\njump = Space\n", ""},
+      {"[network]\nserver = example.org\nlft = A\n", ""},
+      {"[window]\nscaleeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee = 2\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> problems;
+    const PlayerOptions options = ReadOptionsText(c.text, problems);
+    if (*c.problem) {
+      ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+      EXPECT_EQ(problems[0], c.problem);
+    } else {
+      EXPECT_TRUE(problems.empty()) << problems.front();
+    }
+    // Nothing told or not, an unknown name sets nothing.
+    EXPECT_FALSE(options.Scale || options.FullScreen || options.Volume || !options.Keys.empty());
+  }
 }
 
 // The text of the options file at `path`, which must be readable.

@@ -61,7 +61,7 @@ int VerifyRun(const std::string& text, const std::string& name, const std::strin
   out << finalState << '\n';
 
   if (!run.HasSummary) {
-    err << "glimdra-replay: " << name << ": the run has no summary (it was cut short)\n";
+    err << "glimdra-replay: " << name << ": " << RunCutReport(run) << "; nothing to verify it by\n";
     return 1;
   }
   for (const auto& field : run.Summary) {
