@@ -32,7 +32,7 @@ class PlayerOptionsTest : public ::testing::Test {
 
 TEST_F(PlayerOptionsTest, EveryFaultIsToldWithTheFileAndItsLine) {
   const std::string path = folder_.Path() + "/glimdra.ini";
-  const std::string text = "[window]\nscale = 0\n[keys]\nleft = NoSuchKey\nright = D\n";
+  const std::string text = "[window]\nscale = 0\n[keys]\nleft = NoSuchKey\npause = D\n";
   folder_.WriteFile("glimdra.ini", std::vector<uint8_t>(text.begin(), text.end()));
   bool keep = false;
   const PlayerOptions options = ReadPlayerOptions(path, keep);
@@ -44,7 +44,7 @@ TEST_F(PlayerOptionsTest, EveryFaultIsToldWithTheFileAndItsLine) {
   EXPECT_EQ(problems_,
             (std::vector<std::string>{
                 path + ": line 4: unknown key name 'NoSuchKey'; the line is skipped",
-                path + ": line 5: D is already a key of maze play; there it now acts as right (elsewhere "
+                path + ": line 5: D is already a key of maze play; there it now acts as pause (elsewhere "
                        "it keeps its meaning)"}));
 }
 
