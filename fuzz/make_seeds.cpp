@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/recorded_run.h"
@@ -174,6 +175,23 @@ void SourceFiles(const Request& r, const std::string& extension, std::initialize
   }
 }
 
+// The options files of the source, and each again behind the mark that has
+// fuzz_options_file grow it to just within and just past the size limit.
+void OptionsSeeds(const Request& r) {
+  SourceFiles(r, ".ini", {"tests/runs"});
+  std::error_code missing;
+  for (const auto& entry : fs::directory_iterator(r.source / "tests/runs", missing)) {
+    if (entry.path().extension() != ".ini") continue;
+    for (const auto& [name, mark] : {std::pair{"-within-limit", Bytes{0xff, 0x00, 0x00}},
+                                     std::pair{"-past-limit", Bytes{0xff, 0x01, 0xff}}}) {
+      Bytes seed = mark;
+      const Bytes text = ReadFile(entry.path());
+      seed.insert(seed.end(), text.begin(), text.end());
+      WriteSeed(r, entry.path().stem().string() + name + ".ini", seed);
+    }
+  }
+}
+
 // The recorded runs as they are, and each again as a version 2 run played on
 // the example pack, so that the pack lines of a run's header are seeded too.
 void RunSeeds(const Request& r) {
@@ -217,7 +235,7 @@ int main(int argc, char** argv) {
          SourceFiles(r, ".pack", {"tests/replays", "docs/example-pack"});
        }},
       {"runs", RunSeeds},
-      {"options", [](const Request& r) { SourceFiles(r, ".ini", {"tests/runs"}); }},
+      {"options", OptionsSeeds},
   };
   if (argc != 6 || !kinds.count(argv[1])) {
     std::cerr << "usage: glimdra-fuzz-seeds KIND MAX_LEN BUILD_DIR SOURCE_DIR OUT_DIR; kinds:";

@@ -308,7 +308,7 @@ std::string SetOptionInText(const std::string& text, const std::string& section,
 }
 
 bool ReadOptionsFile(const std::string& path, std::string& text, std::string& error) {
-  FileRead read = ReadWholeFile(path);
+  FileRead read = ReadWholeFile(path, MaxOptionsFileSize);
   if (!read.Ok && !read.Missing) {
     error = read.Error;
     return false;
@@ -330,6 +330,12 @@ bool RememberOption(const std::string& path, const std::string& section, const s
   std::string text;
   if (!ReadOptionsFile(path, text, error)) return false;
   text = SetOptionInText(text, section, key, value);
+  // Never a file that the next start would refuse to read.
+  if (text.size() > MaxOptionsFileSize) {
+    error = "cannot save '" + path + "': it would be larger than " + std::to_string(MaxOptionsFileSize) +
+            " bytes";
+    return false;
+  }
   return ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()), error);
 }
 

@@ -48,9 +48,14 @@ PlayerOptions ReadOptionsText(const std::string& text, std::vector<std::string>&
 std::string SetOptionInText(const std::string& text, const std::string& section, const std::string& key,
                             const std::string& value);
 
+// Larger options files are refused unread: a file of every option with
+// generous comments is a few kilobytes.
+constexpr size_t MaxOptionsFileSize = 256 * 1024;
+
 // Reads the file at `path` into `text` ("" when there is no such file).
-// False when the file is there but cannot be read: `error` then names the
-// file and the reason, and the file must not be rewritten from `text`.
+// False when the file is there but cannot be read (a folder, FIFO or device
+// in its place, or more than MaxOptionsFileSize bytes): `error` then names
+// the file and the reason, and the file must not be rewritten from `text`.
 bool ReadOptionsFile(const std::string& path, std::string& text, std::string& error);
 
 // Sets one option in the file at `path`, rereading it first (the player may

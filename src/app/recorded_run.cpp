@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string_view>
 #include <utility>
@@ -305,32 +304,33 @@ bool UseRunLevels(const RecordedRun& run, const std::string& levelsPath, std::st
 }
 
 bool ReadRunFile(const std::string& path, std::string& text, std::string& error) {
-  std::ifstream file;
-  errno = 0;
-  if (path != "-") file.open(path, std::ios::binary);
-  std::istream& in = path == "-" ? std::cin : file;
-  const bool folder = path != "-" && IsFolder(path);
-  if (!in || folder) {
-    const int why = folder ? EISDIR : errno;
-    error = "cannot read '" + path + "'" + (why ? std::string(": ") + std::strerror(why) : std::string());
+  auto tooLarge = [&error, &path] {
+    error = "'" + path + "' is larger than " + std::to_string(MaxRunBytes) + " bytes, more than any run";
     return false;
+  };
+  if (path != "-") {
+    FileRead read = ReadWholeFile(path, MaxRunBytes);
+    if (read.TooLarge) return tooLarge();
+    if (!read.Ok) {
+      error = read.Error;
+      return false;
+    }
+    text = std::move(read.Bytes);
+    return true;
   }
   text.clear();
   char buffer[65536];
   while (text.size() <= MaxRunBytes) {
-    in.read(buffer, sizeof buffer);
-    const std::streamsize got = in.gcount();
+    std::cin.read(buffer, sizeof buffer);
+    const std::streamsize got = std::cin.gcount();
     if (got <= 0) break;
     text.append(buffer, static_cast<size_t>(got));
   }
-  if (in.bad()) {
-    error = "cannot read '" + path + "'";
+  if (std::cin.bad()) {
+    error = "cannot read the standard input";
     return false;
   }
-  if (text.size() > MaxRunBytes) {
-    error = "'" + path + "' is larger than " + std::to_string(MaxRunBytes) + " bytes, more than any run";
-    return false;
-  }
+  if (text.size() > MaxRunBytes) return tooLarge();
   return true;
 }
 

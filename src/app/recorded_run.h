@@ -97,8 +97,9 @@ std::string RunCutReport(const RecordedRun& run);
 bool UseRunLevels(const RecordedRun& run, const std::string& levelsPath, std::string& report);
 
 // Reads the run file at `path` ("-": standard input) into `text`, stopping
-// at MaxRunBytes + 1 bytes, so that an endless stream (/dev/zero) ends at
-// once. False with `error` ("cannot read 'X'", "'X' is larger than ...").
+// at MaxRunBytes + 1 bytes, so that an endless stream ends at once; a named
+// file must be a regular file (a FIFO or /dev/zero is refused at once).
+// False with `error` ("cannot read 'X': REASON", "'X' is larger than ...").
 bool ReadRunFile(const std::string& path, std::string& text, std::string& error);
 
 // The run as the script it is, as its writer would write it: seed, start,

@@ -1,9 +1,6 @@
 #include "gamedata/level_pack_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
+#include <utility>
 
 #include "gamedata/levels.h"
 #include "platform/atomic_file.h"
@@ -14,33 +11,19 @@ namespace glimdra {
 bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::string& error, bool* missing,
                        bool keepFaultyLevels) {
   if (missing) *missing = false;
-  // A folder opens as a file here and then reads as nothing at all.
-  if (IsFolder(path)) {
-    error = path + ": is a folder, not a level pack";
+  FileRead read = ReadWholeFile(path, MaxPackFileSize);
+  if (read.TooLarge) {
+    error =
+        path + ": larger than " + std::to_string(MaxPackFileSize / (1024 * 1024)) + " MB, not a level pack";
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    const int reason = errno;
-    if (missing) *missing = reason == ENOENT;
-    error = path + ": cannot be read (" + std::strerror(reason) + ")";
+  if (!read.Ok) {
+    if (missing) *missing = read.Missing;
+    error = path + (IsFolder(path) ? ": is a folder, not a level pack"
+                                   : ": cannot be read (" + FailureReason(read.Error) + ")");
     return false;
   }
-  std::string text;
-  char buffer[65536];
-  while (in.read(buffer, sizeof(buffer)) || in.gcount() > 0) {
-    text.append(buffer, static_cast<size_t>(in.gcount()));
-    if (text.size() > MaxPackFileSize) {
-      error =
-          path + ": larger than " + std::to_string(MaxPackFileSize / (1024 * 1024)) + " MB, not a level pack";
-      return false;
-    }
-  }
-  if (in.bad()) {
-    error = path + ": cannot be read (" + std::strerror(errno) + ")";
-    return false;
-  }
-  result = ReadLevelPack(text, keepFaultyLevels);
+  result = ReadLevelPack(read.Bytes, keepFaultyLevels);
   return true;
 }
 
@@ -69,7 +52,7 @@ bool SaveLevelPackFile(const std::string& path, const std::vector<LevelText>& le
   const std::string text = WriteLevelPack(levels, frame);
   std::string failure;
   if (!ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()), failure)) {
-    error = path + ": cannot be written (" + std::strerror(errno) + ")";
+    error = path + ": cannot be written (" + FailureReason(failure) + ")";
     return false;
   }
   return true;

@@ -2,6 +2,7 @@
 // the sound switch, bound to this machine and folder by a tag.
 #pragma once
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -36,6 +37,13 @@ struct SettingsUnit {
   // Whether another copy has saved the file since this one read it; from
   // then on every save starts from the file's table, not from memory's.
   bool SharedWithAnotherCopy = false;
+  // Why the file could not be read at the start of this run ("cannot read
+  // 'DATA/one.cfg': Permission denied"), empty when it could be or was not
+  // there: a file this run could not read is never written over by it.
+  std::string ReadFailure;
+  // Whether the last save found the lock held by another copy for the whole
+  // wait: the next one waits less.
+  bool LockHeldTooLong = false;
 };
 extern SettingsUnit Settings;
 
@@ -78,6 +86,9 @@ void WriteSettings();
 // the shared generator advances alike either way). A switch of the process,
 // not of the game: resetting the modules leaves it as it is.
 void SetSettingsFileWritable(bool writable);
+// How long a save waits for another copy of the game that holds the file's
+// lock before it gives up (told, with the table kept in memory).
+void SetSettingsLockWaitLimit(std::chrono::milliseconds limit);
 // Sorts the spare entry into the table and saves; an entry that reaches the
 // shown rows is remembered as this run's until a save has written it.
 int32_t InsertWinner();

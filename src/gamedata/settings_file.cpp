@@ -2,9 +2,8 @@
 // sound switch and the machine tag, 636 bytes in all.
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +26,9 @@ namespace {
 // Off while a recorded run is played back: the run's table is not the
 // player's, and the player's file must come out of a playback unchanged.
 bool fileWritable = true;
+// How long a save waits for another copy that holds the file's lock; a
+// switch of the process like the one above, which tests shorten.
+std::chrono::milliseconds lockWaitLimit = DefaultLockWaitLimit;
 
 constexpr size_t NameRecordSize = 30;
 constexpr size_t TagRecordSize = 255;
@@ -86,17 +88,33 @@ std::vector<uint8_t> ComposeSettingsImage(WorkBuffer buffer, const SavedSettings
   return image;
 }
 
+// The file's first bytes, up to a whole settings image: the reader takes no
+// more, and nothing after them is ever written.
+FileRead ReadSettingsBytes(const std::string& path) {
+  FileRead read = ReadWholeFile(path, SettingsFileSize);
+  if (read.TooLarge) read.Ok = true;
+  return read;
+}
+
 // The table another copy of the game saved, once one has saved since this
-// copy read the file; false while this copy alone has saved (its table then
-// stands as it is) or when the file is no valid file of ours. Once another
-// copy has saved, the file is the table to add to from then on: this copy's
-// memory lacks what the other copy added.
-bool ReadOtherCopysSettings(const std::string& path, SavedSettings& saved) {
-  const FileRead read = ReadWholeFile(path);
-  if (!read.Ok) return false;
+// copy read the file, in `saved` with `otherCopySaved` true; false (with the
+// reason in `error`) when the file is there but cannot be read, and so must
+// not be written over. While this copy alone has saved, its table stands as
+// it is; once another copy has saved, the file is the table to add to from
+// then on: this copy's memory lacks what the other copy added.
+bool ReadOtherCopysSettings(const std::string& path, SavedSettings& saved, bool& otherCopySaved,
+                            std::string& error) {
+  otherCopySaved = false;
+  const FileRead read = ReadSettingsBytes(path);
+  if (read.Missing) return true;
+  if (!read.Ok) {
+    error = read.Error;
+    return false;
+  }
   const std::vector<uint8_t> bytes(read.Bytes.begin(), read.Bytes.end());
   if (bytes != Settings.FileAsLastSeen) Settings.SharedWithAnotherCopy = true;
-  return Settings.SharedWithAnotherCopy && ParseSettingsImage(bytes.data(), bytes.size(), saved);
+  otherCopySaved = Settings.SharedWithAnotherCopy && ParseSettingsImage(bytes.data(), bytes.size(), saved);
+  return true;
 }
 
 }  // namespace
@@ -144,25 +162,38 @@ bool LoadSettingsImage(const uint8_t* data, size_t size) {
 namespace {
 
 // The first bytes of the file at `path`, up to a whole settings image; false
-// when there is no file to read. Closed before returning: Windows cannot
-// replace a file that is still open.
-bool ReadSettingsImage(const std::string& path, std::vector<uint8_t>& bytes) {
-  bytes.assign(SettingsFileSize, 0);
-  std::ifstream in(path, std::ios::binary);
-  if (path.empty() || !in) {
-    bytes.clear();
+// when there is no file to read, or when it is there but cannot be read:
+// the player is told then, with the file and the reason. Closed before
+// returning: Windows cannot replace a file that is still open.
+bool ReadSettingsImage(const std::string& path, std::vector<uint8_t>& bytes, std::string* failure) {
+  bytes.clear();
+  if (path.empty()) return false;
+  const FileRead read = ReadSettingsBytes(path);
+  if (!read.Ok) {
+    if (!read.Missing) {
+      ReportProblem("cannot read the best players and settings in '" + path +
+                    "': " + FailureReason(read.Error) +
+                    (failure ? "; nothing is saved over the file in this run" : ""));
+      if (failure) *failure = read.Error;
+    }
     return false;
   }
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(in.gcount()));
+  bytes.assign(read.Bytes.begin(), read.Bytes.end());
   return true;
+}
+
+// Tells that a save of the file at `path` did not happen, and why.
+void TellUnsaved(const std::string& path, const std::string& reason) {
+  ReportProblem("cannot save the best players and settings in '" + path + "': " + reason);
 }
 
 }  // namespace
 
 void ReadSettings() {
   std::vector<uint8_t> bytes;
-  const bool fileThere = ReadSettingsImage(ResolveGamePath(ActiveSettingsFileName()), bytes);
+  Settings.ReadFailure.clear();
+  const bool fileThere =
+      ReadSettingsImage(ResolveGamePath(ActiveSettingsFileName()), bytes, &Settings.ReadFailure);
   Settings.FileAsLastSeen = bytes;
   Settings.SharedWithAnotherCopy = false;
   LoadSettingsImage(bytes.data(), bytes.size());
@@ -174,7 +205,7 @@ void ReadSettings() {
     // table it had then. That file is only read, so nothing of it is lost.
     std::vector<uint8_t> earlier;
     if (!LevelSet.EarlierSettingsFile.empty() &&
-        ReadSettingsImage(ResolveGamePath(LevelSet.EarlierSettingsFile), earlier))
+        ReadSettingsImage(ResolveGamePath(LevelSet.EarlierSettingsFile), earlier, nullptr))
       LoadSettingsImage(earlier.data(), earlier.size());
     SortWinners();
     WorkBuffer filler{};
@@ -190,32 +221,42 @@ void WriteSettings() {
   WorkBuffer filler{};
   FillWithRandomLetters(filler);
   const std::string path = ResolveGamePath(ActiveSettingsFileName());
-  if (path.empty() || !fileWritable) return;
+  // A file this run could not read is the player's still: it was told at
+  // the start, and the table stays in memory.
+  if (path.empty() || !fileWritable || !Settings.ReadFailure.empty()) return;
   // Under the lock no other copy can save between the read and the write
   // below, so what it saved before is merged in, not overwritten. The lock
   // sits beside the file the links lead to, where every copy finds it.
+  // The table stays in memory for this run whatever fails, and its new
+  // winners wait for the next save.
   std::string target, error;
-  std::vector<uint8_t> image;
+  if (!FollowLinks(path, target, error)) return TellUnsaved(path, FailureReason(error));
+  // Once a copy has held the lock past the limit (stopped, most likely),
+  // later saves of this run wait a tenth of it: each still has its chance,
+  // without stopping the game for the whole wait every time.
+  const std::chrono::milliseconds limit = Settings.LockHeldTooLong ? lockWaitLimit / 10 : lockWaitLimit;
   FileLock lock;
-  bool saved = FollowLinks(path, target, error) && lock.Acquire(target, error);
-  if (saved) {
-    SavedSettings onDisk;
-    const bool otherCopySaved = ReadOtherCopysSettings(target, onDisk);
-    const SavedSettings merged = MergeSettings(
-        otherCopySaved ? &onDisk : nullptr, {Settings.WinnersTable, Sound.SoundOn}, Settings.UnsavedWinners);
-    image = ComposeSettingsImage(filler, merged);
-    saved = ReplaceFileAtomically(target, image, error);
+  const bool locked = lock.Acquire(
+      target, error, [](const std::string& waiting) { ReportProblem(waiting); }, limit);
+  Settings.LockHeldTooLong = !locked && errno == ETIMEDOUT;
+  if (!locked) {
+    // A missing folder is the file's own fault too; anything else is the
+    // lock file's, and named so.
+    return TellUnsaved(path, errno == ENOENT || errno == ENOTDIR ? FailureReason(error) : error);
   }
-  // The table stays in memory for this run either way, and its new winners
-  // wait for the next save.
-  if (!saved) {
-    ReportProblem("cannot save the best players and settings in '" + path + "': " + std::strerror(errno));
-    return;
-  }
+  SavedSettings onDisk;
+  bool otherCopySaved = false;
+  if (!ReadOtherCopysSettings(target, onDisk, otherCopySaved, error)) return TellUnsaved(path, error);
+  const SavedSettings merged = MergeSettings(otherCopySaved ? &onDisk : nullptr,
+                                             {Settings.WinnersTable, Sound.SoundOn}, Settings.UnsavedWinners);
+  std::vector<uint8_t> image = ComposeSettingsImage(filler, merged);
+  if (!ReplaceFileAtomically(target, image, error)) return TellUnsaved(path, FailureReason(error));
   Settings.UnsavedWinners.clear();
   Settings.FileAsLastSeen = std::move(image);
 }
 
 void SetSettingsFileWritable(bool writable) { fileWritable = writable; }
+
+void SetSettingsLockWaitLimit(std::chrono::milliseconds limit) { lockWaitLimit = limit; }
 
 }  // namespace glimdra

@@ -9,9 +9,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "base/problem_report.h"
 #include "gfx/palette.h"
 #include "gfx/sheet_codec.h"
 #include "gfx/span_table.h"
+#include "platform/files.h"
 #include "platform/game_path.h"
 
 namespace glimdra {
@@ -62,26 +64,26 @@ void LoadSheetFromMemory(TAnimBitmap& sheet, const uint8_t* data, size_t size, b
   sheet.Loaded = true;
 }
 
-bool ReadWholeFile(const std::string& fileName, std::vector<uint8_t>& bytes) {
+// The bytes of the game's data file `fileName` ("DATA\X.ANI" as the game
+// names it). False when it cannot be read; a missing file is the game's to
+// do without (a sheet that is not drawn), any other failure is told.
+bool ReadGameDataFile(const std::string& fileName, std::vector<uint8_t>& bytes) {
   const std::string path = ResolveGamePath(fileName);
   if (path.empty()) return false;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  bytes.clear();
-  uint8_t buffer[65536];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-    bytes.insert(bytes.end(), buffer, buffer + got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  return !failed;
+  const FileRead read = ReadWholeFile(path);
+  if (!read.Ok) {
+    if (!read.Missing) ReportProblem(read.Error);
+    return false;
+  }
+  bytes.assign(read.Bytes.begin(), read.Bytes.end());
+  return true;
 }
 
 void LoadSheetFile(TAnimBitmap& sheet, const std::string& fileName, bool coded) {
   if (sheet.Loaded) return;
   sheet.RunSkip = false;
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(fileName, bytes)) return;
+  if (!ReadGameDataFile(fileName, bytes)) return;
   LoadSheetFromMemory(sheet, bytes.data(), bytes.size(), coded);
 }
 

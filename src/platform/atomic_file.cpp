@@ -98,6 +98,35 @@ void RemoveStaleTemporaries(const std::string& target) {
   closedir(listing);
 }
 
+// Why the player may not have the existing file `target` replaced: errno's
+// value and `reason` in words, or 0 when they may (or nothing is there yet). A file the player made
+// read-only stays as it is: a rename would go over it, since only the
+// folder's permissions govern a rename. The file's mode decides, read for
+// the user running the game; root, whom no mode stops, is held to the mode
+// too, so that a file no one may write stays unwritten under "sudo" as well.
+int RefusalToReplace(const std::string& target, std::string& reason) {
+  struct stat facts {};
+  if (stat(target.c_str(), &facts) != 0) return 0;
+  if (S_ISDIR(facts.st_mode)) {
+    reason = std::strerror(EISDIR);
+    return EISDIR;
+  }
+  if (!S_ISREG(facts.st_mode)) {
+    reason = "not a regular file";
+    return EACCES;
+  }
+#ifdef _WIN32
+  // The read-only attribute, which is what a 0444 mode means there.
+  const bool mayWrite = (facts.st_mode & S_IWRITE) != 0;
+#else
+  const bool mayWrite =
+      geteuid() == 0 ? (facts.st_mode & 0222) != 0 : access(target.c_str(), W_OK) == 0 || errno != EACCES;
+#endif
+  if (mayWrite) return 0;
+  reason = "the file is read-only";
+  return EACCES;
+}
+
 }  // namespace
 
 bool FollowLinks(const std::string& path, std::string& target, std::string& error) {
@@ -132,6 +161,12 @@ bool FollowLinks(const std::string& path, std::string& target, std::string& erro
 bool ReplaceFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
   std::string target;
   if (!FollowLinks(path, target, error)) return false;
+  std::string reason;
+  if (const int refusal = RefusalToReplace(target, reason)) {
+    error = "cannot save '" + path + "': " + reason;
+    errno = refusal;
+    return false;
+  }
   RemoveStaleTemporaries(target);
   std::string temporary = target + TemporaryMark + "XXXXXX";
   const int fd = mkstemp(temporary.data());

@@ -20,8 +20,12 @@ bool FollowLinks(const std::string& path, std::string& target, std::string& erro
 // `bytes`; the links stay links and an existing file keeps its permissions,
 // a new one gets those of an ordinary create. On failure the old file (if
 // any) is untouched, no temporary file is left behind, errno says why and
-// `error` is "cannot save 'PATH': No space left on device". Temporary files
-// that a killed save left beside the target are removed.
+// `error` is "cannot save 'PATH': No space left on device". A file the
+// player may not write (by its mode, even for root; Windows' read-only
+// attribute) is never replaced, nor a folder, FIFO or device in the file's
+// place: errno is then EACCES (EISDIR for a folder) and the reason "the
+// file is read-only" or "not a regular file". Temporary files that a killed save left beside the
+// target are removed.
 bool ReplaceFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
 
 // Told the path of every file a save has just replaced, after the rename

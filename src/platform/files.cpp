@@ -1,6 +1,10 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -15,8 +19,12 @@ std::string Failure(const char* what, const std::string& path, int error) {
   return std::string(what) + " '" + path + "': " + std::strerror(error);
 }
 
-struct CloseFile {
-  void operator()(std::FILE* file) const { std::fclose(file); }
+// A descriptor closed when it goes out of scope.
+struct OpenDescriptor {
+  int fd;
+  ~OpenDescriptor() {
+    if (fd >= 0) close(fd);
+  }
 };
 
 }  // namespace
@@ -55,26 +63,58 @@ std::string ResolvedPath(const std::string& path) {
   return error ? path : resolved.string();
 }
 
-FileRead ReadWholeFile(const std::string& path) {
+FileRead ReadWholeFile(const std::string& path, size_t maxBytes) {
   FileRead read;
-  const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    read.Missing = errno == ENOENT;
-    read.Error = Failure("cannot read", path, errno);
+  auto fail = [&read, &path](int reason) {
+    // A file in the place of one of its folders leaves no room for it either.
+    read.Missing = reason == ENOENT || reason == ENOTDIR;
+    read.Error = Failure("cannot read", path, reason);
+    return read;
+  };
+#ifdef _WIN32
+  // Windows opens no folder as a file and gives "Permission denied" for one.
+  if (IsFolder(path)) return fail(EISDIR);
+  const OpenDescriptor file{open(path.c_str(), O_RDONLY | O_BINARY)};
+#else
+  // Not blocking, so that the open of a FIFO with no writer returns at once;
+  // only a regular file is read past it.
+  const OpenDescriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+#endif
+  if (file.fd < 0) return fail(errno);
+  struct stat facts {};
+  if (fstat(file.fd, &facts) != 0) return fail(errno);
+  if (S_ISDIR(facts.st_mode)) return fail(EISDIR);
+  if (!S_ISREG(facts.st_mode)) {
+    read.Error = "cannot read '" + path + "': not a regular file";
     return read;
   }
+  // The size is only a hint: a file may grow while it is read, and some
+  // (those of /proc) tell none. One byte past the limit tells a file too large.
+  if (facts.st_size > 0)
+    read.Bytes.reserve(std::min<uint64_t>(static_cast<uint64_t>(facts.st_size), maxBytes));
   char buffer[65536];
   for (;;) {
-    const size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
-    read.Bytes.append(buffer, got);
-    if (got < sizeof buffer) break;
-  }
-  if (std::ferror(file.get())) {
-    read.Error = Failure("cannot read", path, errno);
-    return read;
+    size_t want = sizeof buffer;
+    if (maxBytes != NoSizeLimit) want = std::min(want, maxBytes - read.Bytes.size() + 1);
+    const ssize_t got = ::read(file.fd, buffer, static_cast<unsigned>(want));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return fail(errno);
+    if (got == 0) break;
+    read.Bytes.append(buffer, static_cast<size_t>(got));
+    if (read.Bytes.size() > maxBytes) {
+      read.Bytes.resize(maxBytes);
+      read.TooLarge = true;
+      read.Error = "cannot read '" + path + "': larger than " + std::to_string(maxBytes) + " bytes";
+      return read;
+    }
   }
   read.Ok = true;
   return read;
+}
+
+std::string FailureReason(const std::string& message) {
+  const size_t end = message.rfind("': ");
+  return end == std::string::npos ? message : message.substr(end + 3);
 }
 
 bool EmptyFile(std::FILE* file, const std::string& name, std::string& error) {

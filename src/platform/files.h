@@ -30,13 +30,26 @@ std::string ResolvedPath(const std::string& path);
 
 struct FileRead {
   bool Ok = false;
-  bool Missing = false;  // nothing is at the path: not an error for an optional file
-  std::string Bytes;     // all of the file; after a failure part-way, what came before it
-  std::string Error;     // "cannot read 'X': Is a directory"
+  bool Missing = false;   // nothing is (or can be) at the path: not an error for an optional file
+  bool TooLarge = false;  // more than the limit asked for; Bytes holds the first that many
+  std::string Bytes;      // all of the file; after a failure part-way, what came before it
+  std::string Error;      // "cannot read 'X': Is a directory"
 };
 
-// The whole of the file at `path`, byte for byte.
-FileRead ReadWholeFile(const std::string& path);
+constexpr size_t NoSizeLimit = static_cast<size_t>(-1);
+
+// The whole of the file at `path`, byte for byte, or at most `maxBytes` of
+// it. Only a regular file is read: a folder, a FIFO or a device is refused at
+// open ("cannot read 'X': not a regular file"), never waited on, so that a
+// FIFO in a file's place cannot hang the game. A file longer than `maxBytes`
+// is refused as TooLarge ("cannot read 'X': larger than N bytes") without
+// reading the rest.
+FileRead ReadWholeFile(const std::string& path, size_t maxBytes = NoSizeLimit);
+
+// The reason in a message of the functions here and in atomic_file.h and
+// file_lock.h, which all read "what 'FILE': REASON": the REASON, for a
+// caller that names the file in words of its own.
+std::string FailureReason(const std::string& message);
 
 // Cuts the open `file` (named `name` in the message) to nothing. On failure
 // `error` is "cannot empty 'X': No space left on device".

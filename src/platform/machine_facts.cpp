@@ -2,6 +2,7 @@
 // windows_machine_facts.cpp), and the switchable source tests use.
 #include "platform/machine_facts.h"
 
+#include "platform/files.h"
 #ifdef _WIN32
 #include "platform/windows_machine_facts.h"
 #else
@@ -12,9 +13,6 @@
 
 #include <array>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <utility>
 
 namespace glimdra {
@@ -59,14 +57,11 @@ const char* const MachineIdFiles[2] = {"/etc/machine-id", "/var/lib/dbus/machine
 
 std::string ReadMachineIdFrom(const std::vector<std::string>& files) {
   for (const std::string& file : files) {
-    // Only a plain file is opened: a FIFO or a device put there would block
-    // or never end.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) continue;
-    std::ifstream in(file, std::ios::binary);
-    std::array<char, 64> bytes{};
-    in.read(bytes.data(), bytes.size());
-    std::string text(bytes.data(), static_cast<size_t>(in.gcount()));
+    // Only a plain file of an id's length is read: a FIFO or a device put
+    // there would block or never end.
+    const FileRead read = ReadWholeFile(file, 64);
+    if (!read.Ok) continue;
+    std::string text = read.Bytes;
     if (!text.empty() && text.back() == '\n') text.pop_back();
     if (IsMachineId(text)) return text;
   }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/files.h"
+#include "platform/posix_calls.h"
 
 #ifdef _WIN32
 #include <shlobj.h>
@@ -36,6 +37,28 @@ std::string PicturesLineValue(const std::string& line, const std::string& home) 
 }
 
 }  // namespace
+
+void IgnoreRelativeXdgFolders() {
+#ifndef _WIN32
+  for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME",
+                           "XDG_RUNTIME_DIR", "XDG_PICTURES_DIR"}) {
+    const char* value = std::getenv(name);
+    if (value && value[0] != '/') unsetenv(name);
+  }
+  for (const char* name : {"XDG_DATA_DIRS", "XDG_CONFIG_DIRS"}) {
+    const char* value = std::getenv(name);
+    if (!value) continue;
+    std::string kept;
+    std::istringstream entries(value);
+    for (std::string entry; std::getline(entries, entry, ':');)
+      if (!entry.empty() && entry[0] == '/') kept += (kept.empty() ? "" : ":") + entry;
+    if (kept.empty())
+      unsetenv(name);
+    else if (kept != value)
+      setenv(name, kept.c_str(), 1);
+  }
+#endif
+}
 
 std::string PicturesFolderFrom(const std::string& home, const char* environmentValue,
                                const std::string& userDirsText) {

@@ -26,6 +26,8 @@
 #include "platform/atomic_file.h"
 #include "platform/files.h"
 #include "platform/new_file_check.h"
+#include "platform/stop_signals.h"
+#include "platform/user_folders.h"
 #include "sdl/data_folders.h"
 #include "sdl/event_router.h"
 #include "sdl/game_window.h"
@@ -214,6 +216,10 @@ int main(int argc, char** argv) {
   // focus, and on a busy machine the pointer's arrival and the press are
   // read together.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Before SDL starts: it then reads no relative XDG folder, and leaves the
+  // stop signals to the game, which ends on them wherever it is.
+  glimdra::IgnoreRelativeXdgFolders();
+  glimdra::CatchStopSignals();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "glimdra: cannot open a window (%s)\n", SDL_GetError());
     return 1;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "app/frame_clock.h"
+#include "platform/stop_signals.h"
 #include "sdl/frame_clock_host.h"
 #include "sdl/game_window.h"
 
@@ -15,9 +16,12 @@ void RunMessageLoop(GameWindow& window, EventRouter& router, LoopScreen& screen)
   SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
   SdlFrameClockHost host(window, router, screen);
   FrameClock clock(host.Now());
-  while (!window.QuitRequested()) {
+  // A stop signal ends the loop even where a closed window would be asked
+  // about first (the editor with unsaved changes): the system will not wait.
+  const auto ending = [&window] { return window.QuitRequested() || StopSignalCaught(); };
+  while (!ending()) {
     clock.Step(host);
-    if (!window.QuitRequested()) clock.WaitForNextStep(host);
+    if (!ending()) clock.WaitForNextStep(host);
   }
 }
 

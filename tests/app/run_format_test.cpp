@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/recorded_run.h"
 #include "app/run_start.h"
 #include "base/problem_report.h"
+#include "support/test_support.h"
 
 namespace glimdra {
 namespace {
@@ -192,14 +195,27 @@ TEST(RunFormatTest, RefusesRunsBeyondItsLimits) {
   EXPECT_NE(error.find("more than"), std::string::npos) << error;
 }
 
-// An endless stream is read no further than the byte limit.
+// A file larger than any run is refused at the byte limit; an endless
+// device or a missing file is refused with its reason.
 TEST(RunFormatTest, ReadingStopsAtTheByteLimit) {
+  testing::TempFolder folder;
+  folder.WriteFile("huge.run", {});
+  std::filesystem::resize_file("huge.run", MaxRunBytes + 1);  // sparse: takes no disk
   std::string text, error;
-  if (!ReadRunFile("/dev/zero", text, error) && text.empty()) GTEST_SKIP() << error;
-  EXPECT_NE(error.find("larger than"), std::string::npos) << error;
-  EXPECT_LE(text.size(), MaxRunBytes + 65536);
-  EXPECT_FALSE(ReadRunFile("/no/such/run", text, error));
-  EXPECT_NE(error.find("'/no/such/run'"), std::string::npos) << error;
+  EXPECT_FALSE(ReadRunFile("huge.run", text, error));
+  EXPECT_EQ(error, "'huge.run' is larger than " + std::to_string(MaxRunBytes) + " bytes, more than any run");
+  const struct {
+    const char* path;
+    const char* error;
+  } refused[] = {
+#ifndef _WIN32
+      {"/dev/zero", "cannot read '/dev/zero': not a regular file"},
+#endif
+      {"no/such.run", "cannot read 'no/such.run': No such file or directory"}};
+  for (const auto& r : refused) {
+    EXPECT_FALSE(ReadRunFile(r.path, text, error)) << r.path;
+    EXPECT_EQ(error, r.error);
+  }
 }
 
 }  // namespace

@@ -52,7 +52,11 @@ struct SaveCase {
   const char* save;  // the path handed to the save, in the folder
   int reason;        // errno of a failed save; 0 when it succeeds
   std::function<void()> check;
+  const char* words = nullptr;  // the reason told, when it is not errno's own
 };
+
+// The permissions of a file the player made read-only (chmod 444).
+constexpr fs::perms ReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 
 TEST(AtomicFileTest, SavesThroughLinksKeepModesAndTellFailures) {
   const SaveCase cases[] = {
@@ -133,6 +137,37 @@ TEST(AtomicFileTest, SavesThroughLinksKeepModesAndTellFailures) {
          EXPECT_EQ(Names("."), (std::set<std::string>{"one.cfg", "one.cfg.tmp-Xy34Zw", "one.cfg.tmp-long123",
                                                       "two.cfg.tmp-Ab12Cd", "one.cfg.tmp-Ab1.Cd"}));
        }},
+      // Read-only by the mode, for root as well, who passes every
+      // permission: the rename would go over it, as only the folder's
+      // permissions govern a rename.
+      {"a file the player made read-only",
+       [](const testing::TempFolder& f) {
+         f.WriteFile("one.cfg", {'o', 'l', 'd'});
+         fs::permissions("one.cfg", ReadOnly);
+       },
+       "one.cfg", EACCES,
+       [] {
+         EXPECT_EQ(Contents("one.cfg"), "old");
+         EXPECT_EQ(fs::status("one.cfg").permissions(), ReadOnly);
+       },
+       "the file is read-only"},
+      {"a read-only file behind a link",
+       [](const testing::TempFolder& f) {
+         f.WriteFile("real/one.pack", {'o', 'l', 'd'});
+         fs::permissions("real/one.pack", ReadOnly);
+         fs::create_symlink("real/one.pack", "one.pack");
+       },
+       "one.pack", EACCES,
+       [] {
+         EXPECT_EQ(Contents("real/one.pack"), "old");
+         EXPECT_TRUE(fs::is_symlink("one.pack"));
+       },
+       "the file is read-only"},
+      {"a FIFO in the file's place",
+       [](const testing::TempFolder&) { ASSERT_EQ(mkfifo("one.ini", 0644), 0); }, "one.ini", EACCES,
+       [] { EXPECT_TRUE(fs::is_fifo("one.ini")); }, "not a regular file"},
+      {"a folder in the file's place", [](const testing::TempFolder&) { fs::create_directory("one.ini"); },
+       "one.ini", EISDIR, [] { EXPECT_TRUE(fs::is_directory("one.ini")); }},
   };
   const mode_t previousMask = umask(027);
   // The page brings its store up to date once for every save that
@@ -153,7 +188,8 @@ TEST(AtomicFileTest, SavesThroughLinksKeepModesAndTellFailures) {
     EXPECT_EQ(told, saved ? std::vector<std::string>{c.save} : std::vector<std::string>{});
     if (c.reason != 0) {
       EXPECT_EQ(reason, c.reason);
-      EXPECT_EQ(error, std::string("cannot save '") + c.save + "': " + std::strerror(c.reason));
+      EXPECT_EQ(error, std::string("cannot save '") + c.save +
+                           "': " + (c.words ? c.words : std::strerror(c.reason)));
       EXPECT_EQ(Names("."), before);
     }
     c.check();
@@ -200,6 +236,24 @@ TEST_F(MountedFolderTest, AReadOnlyFolderKeepsTheOldFile) {
 #endif
 
 #endif
+
+// On every system, Windows' read-only attribute included: a file the player
+// made read-only stays as it is, and the save says why.
+TEST(AtomicFileTest, AReadOnlyFileIsNeverReplaced) {
+  testing::TempFolder folder;
+  folder.WriteFile("one.cfg", {'o', 'l', 'd'});
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions("one.cfg", readOnly);
+  std::string error;
+  errno = 0;
+  EXPECT_FALSE(ReplaceFileAtomically("one.cfg", {'n', 'e', 'w'}, error));
+  EXPECT_EQ(errno, EACCES);
+  EXPECT_EQ(error, "cannot save 'one.cfg': the file is read-only");
+  fs::permissions("one.cfg", fs::perms::owner_write, fs::perm_options::add);  // so that it can be removed
+  std::ifstream in("one.cfg", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
 
 }  // namespace
 }  // namespace glimdra

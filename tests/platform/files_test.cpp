@@ -5,9 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <vector>
+
+#include "platform/posix_calls.h"
+#ifndef _WIN32
+#include <fcntl.h>
+#endif
 
 #include "support/test_support.h"
 
@@ -75,7 +83,7 @@ TEST(FilesTest, WholeFilesAreReadByteForByteOrTheReasonIsGiven) {
       {"none.txt", true, "cannot read 'none.txt': No such file or directory"},
 #ifndef _WIN32  // Windows refuses these as "Permission denied"
       {"folder", false, "cannot read 'folder': Is a directory"},
-      {"data.bin/inside", false, "cannot read 'data.bin/inside': Not a directory"},
+      {"data.bin/inside", true, "cannot read 'data.bin/inside': Not a directory"},
 #endif
   };
   for (const auto& f : failures) {
@@ -86,6 +94,77 @@ TEST(FilesTest, WholeFilesAreReadByteForByteOrTheReasonIsGiven) {
     EXPECT_EQ(read.Bytes, "") << f.path;
   }
 }
+
+// The reader's limit: a file of exactly the limit is read, one byte more is
+// refused as too large with its first bytes kept, whatever the file's size
+// says (the files of /proc say none).
+TEST(FilesTest, ALimitRefusesLargerFiles) {
+  testing::TempFolder temp;
+  temp.WriteFile("ten", std::vector<uint8_t>(10, 'x'));
+  const struct {
+    const char* path;
+    size_t limit;
+    bool ok;
+    size_t bytes;
+  } cases[] = {
+      {"ten", 10, true, 10},
+      {"ten", 9, false, 9},
+      {"ten", 0, false, 0},
+      {"ten", 100, true, 10},
+#ifdef __linux__
+      {"/proc/self/status", 5, false, 5},
+#endif
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " within " + std::to_string(c.limit));
+    const FileRead read = ReadWholeFile(c.path, c.limit);
+    EXPECT_EQ(read.Ok, c.ok);
+    EXPECT_EQ(read.TooLarge, !c.ok);
+    EXPECT_EQ(read.Bytes.size(), c.bytes);
+    const std::string refusal =
+        "cannot read '" + std::string(c.path) + "': larger than " + std::to_string(c.limit) + " bytes";
+    EXPECT_EQ(read.Error, c.ok ? "" : refusal);
+  }
+}
+
+#ifndef _WIN32
+// Only regular files are read: a FIFO with no writer, a device or a read
+// that fails is told at once, never waited on. The FIFO is read on a thread
+// of its own, so that a reader that blocks fails the test instead of
+// hanging it: opening the FIFO's other end lets a blocked reader go.
+TEST(FilesTest, AFifoADeviceOrAFailedReadIsRefusedWithoutWaiting) {
+  testing::TempFolder temp;
+  ASSERT_EQ(mkfifo("fifo", 0644), 0);
+  std::future<FileRead> fifo = std::async(std::launch::async, [] { return ReadWholeFile("fifo"); });
+  if (fifo.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+    const int writer = open("fifo", O_WRONLY | O_NONBLOCK);
+    ADD_FAILURE() << "the read of a FIFO is waiting for a writer";
+    fifo.wait();
+    close(writer);
+  }
+  const FileRead fromFifo = fifo.get();
+  EXPECT_FALSE(fromFifo.Ok);
+  EXPECT_FALSE(fromFifo.Missing);
+  EXPECT_EQ(fromFifo.Error, "cannot read 'fifo': not a regular file");
+  const struct {
+    const char* path;
+    const char* error;
+  } refused[] = {
+      {"/dev/zero", "cannot read '/dev/zero': not a regular file"},
+      {"/dev/null", "cannot read '/dev/null': not a regular file"},
+#ifdef __linux__
+      // Address 0 of the process is never mapped: its read fails with EIO.
+      {"/proc/self/mem", "cannot read '/proc/self/mem': Input/output error"},
+#endif
+  };
+  for (const auto& r : refused) {
+    const FileRead read = ReadWholeFile(r.path, 1024);
+    EXPECT_FALSE(read.Ok) << r.path;
+    EXPECT_FALSE(read.Missing) << r.path;
+    EXPECT_EQ(read.Error, r.error);
+  }
+}
+#endif
 
 TEST(FilesTest, AnOpenFileIsEmptiedOrTheReasonIsGiven) {
   testing::TempFolder temp;

@@ -25,9 +25,10 @@ int main(int argc, char** argv) {
   const int count = std::atoi(argv[2]);
   const int parity = std::atoi(argv[3]);
   int problems = 0;
+  // A wait for the other copy's lock is told too; only a refusal counts.
   SetProblemListener([&problems](const std::string& problem) {
     std::fprintf(stderr, "%s\n", problem.c_str());
-    ++problems;
+    if (problem.rfind("cannot ", 0) == 0) ++problems;
   });
   ReadSettings();
   for (int i = 0; i < count; ++i) {
