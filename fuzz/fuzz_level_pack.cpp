@@ -6,14 +6,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/text_lines.h"
 #include "gamedata/level_pack.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const glimdra::PackReadResult result = glimdra::ReadLevelPack(text);
   if (result.Report("fuzz").size() < result.Messages.size()) std::abort();
-  const int32_t lines = static_cast<int32_t>(glimdra::CountLineEnds(text)) + 1;
+  // Lines end in "\n", "\r\n" or a lone "\r", as the reader takes them.
+  int32_t lines = 1;
+  for (size_t i = 0; i < text.size(); ++i)
+    lines += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
   int32_t errors = 0;
   for (const glimdra::PackMessage& message : result.Messages) {
     if (message.Line < 1 || message.Line > lines || message.Text.empty()) std::abort();

@@ -1,10 +1,12 @@
 // The level pack reader and what follows a pack it accepts: whatever it takes must
-// write back to a text that reads as the same levels (with its comments or
-// without), and every accepted
+// write back to a text that reads as the same levels (without its comments),
+// to the very text it was (with them), and in another order to the levels
+// in that order; every accepted
 // level must load with its start cell inside the maze.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "gamedata/level_pack.h"
 #include "gamedata/levels.h"
@@ -21,10 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const glimdra::PackReadResult again = glimdra::ReadLevelPack(glimdra::WriteLevelPack(result.Levels));
   if (!again.Ok() || !(again.Levels == result.Levels)) std::abort();
   // Written back with the author's own text around the levels, as the editor
-  // saves it, the pack still reads as the same levels.
-  const glimdra::PackReadResult kept =
-      glimdra::ReadLevelPack(glimdra::WriteLevelPack(result.Levels, &result.Frame));
-  if (!kept.Ok() || !(kept.Levels == result.Levels)) std::abort();
+  // saves it, the pack is the text it was, byte for byte.
+  if (glimdra::WriteLevelPack(result.Levels, &result.Frame) != text) std::abort();
+  // The levels in another order, as the editor moves them, still read as
+  // the same levels: each keeps its lines apart from the next.
+  std::vector<glimdra::LevelText> reversed(result.Levels.rbegin(), result.Levels.rend());
+  const glimdra::PackReadResult moved =
+      glimdra::ReadLevelPack(glimdra::WriteLevelPack(reversed, &result.Frame));
+  if (!moved.Ok() || !(moved.Levels == reversed)) std::abort();
   glimdra::UseLevelPack(result.Levels, "DATA\\pack-fuzz.cfg");
   for (int32_t level = 1; level <= glimdra::PlayableLevelCount(); ++level) {
     glimdra::Levels.LevelNo = level;

@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
       {"replays", ReplaySeeds},
       {"level-packs",
        [](const Request& r) {
-         SourceFiles(r, ".pack", {"tests/replays", "docs/example-pack"});
+         SourceFiles(r, ".pack", {"tests/replays", "docs/example-pack", "bench"});
        }},
       {"runs", RunSeeds},
       {"options", OptionsSeeds},

@@ -36,9 +36,12 @@ class EditorScreen final : public LoopScreen, public WindowHost {
 
   // False during a test play, when the input belongs to the game.
   bool Editing() const { return !playing_; }
-  // Typed text is only wanted while a level is named, so the key that opens
+  // Typed text is only wanted while a level or the file is named, so the key that opens
   // the name does not type itself into it.
-  bool TakesText() const { return !playing_ && session_.Mode == editor::EditorMode::Naming; }
+  bool TakesText() const {
+    return !playing_ &&
+           (session_.Mode == editor::EditorMode::Naming || session_.Mode == editor::EditorMode::NamingFile);
+  }
 
   // Input while editing: virtual-key codes and picture pixels.
   void Key(int32_t virtualKey, bool ctrl, bool shift);

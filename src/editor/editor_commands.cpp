@@ -5,6 +5,7 @@
 #include "base/key_array.h"
 #include "editor/editor_messages_page.h"
 #include "editor/editor_view.h"
+#include "platform/files.h"
 
 namespace glimdra::editor {
 
@@ -12,7 +13,10 @@ namespace {
 
 constexpr int32_t KeyPageUp = 33;
 constexpr int32_t KeyPageDown = 34;
+constexpr int32_t KeyA = 'A';
 constexpr int32_t KeyB = 'B';
+constexpr int32_t KeyK = 'K';
+constexpr int32_t KeyO = 'O';
 constexpr int32_t KeyM = 'M';
 constexpr int32_t KeyN = 'N';
 constexpr int32_t KeyQ = 'Q';
@@ -48,9 +52,76 @@ EditorRequest MessagesKey(EditorSession& session, int32_t key) {
   return EditorRequest::None;
 }
 
+// A save, and the question when the file changed on disk: true when saved.
+bool Save(EditorSession& session, bool leaving) {
+  if (SavePack(session.Model)) return true;
+  if (session.Model.ChangedOnDisk) {
+    session.Mode = EditorMode::AskingChangedOnDisk;
+    session.LeaveWhenSaved = leaving;
+  }
+  return false;
+}
+
+// Once saved after the question, the editor leaves if that is where the
+// player was going.
+EditorRequest Saved(EditorSession& session) {
+  session.Mode = EditorMode::Editing;
+  return session.LeaveWhenSaved ? EditorRequest::Leave : EditorRequest::None;
+}
+
+// "islands.pack" becomes "islands-2.pack" (or -3, ...) in the same folder:
+// a name free for the player to take or change.
+std::string FreeName(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  const size_t dot = name.find_last_of('.');
+  const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+  const std::string extension = stem.size() == name.size() ? "" : name.substr(stem.size());
+  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  for (int32_t n = 2;; ++n) {
+    const std::string candidate = stem + "-" + std::to_string(n) + extension;
+    if (!PathExists(folder + candidate) || n >= 99) return candidate;
+  }
+}
+
+EditorRequest ChangedOnDiskKey(EditorSession& session, int32_t key) {
+  EditorModel& model = session.Model;
+  if (key == KeyK) {
+    if (ReloadPack(model)) session.Mode = EditorMode::Editing;
+  } else if (key == KeyO) {
+    if (OverwritePack(model)) return Saved(session);
+  } else if (key == KeyA) {
+    session.NameDraft = FreeName(model.Path);
+    session.Mode = EditorMode::NamingFile;
+  } else if (key == vk::Escape) {
+    model.Status = "Not saved: " + model.Path + " changed on disk";
+    session.Mode = EditorMode::Editing;
+  }
+  return EditorRequest::None;
+}
+
+// The other name is a file in the pack's own folder.
+EditorRequest NamingFileKey(EditorSession& session, int32_t key) {
+  EditorModel& model = session.Model;
+  if (key == vk::Return) {
+    if (!IsPlainFileName(session.NameDraft)) {
+      model.Status = "A plain file name, without folders";
+      return EditorRequest::None;
+    }
+    const size_t slash = model.Path.find_last_of("/\\");
+    const std::string folder = slash == std::string::npos ? "" : model.Path.substr(0, slash + 1);
+    if (SavePackAs(model, folder + session.NameDraft)) return Saved(session);
+  } else if (key == vk::Escape) {
+    session.Mode = EditorMode::AskingChangedOnDisk;
+  } else if (key == vk::Back && !session.NameDraft.empty()) {
+    session.NameDraft.pop_back();
+  }
+  return EditorRequest::None;
+}
+
 EditorRequest LeavingKey(EditorSession& session, int32_t key) {
   if (key == KeyS) {
-    if (!SavePack(session.Model)) return EditorRequest::None;
+    if (!Save(session, true)) return EditorRequest::None;
     session.Mode = EditorMode::Editing;
     return EditorRequest::Leave;
   }
@@ -82,7 +153,7 @@ EditorRequest CtrlKey(EditorSession& session, int32_t key, bool shift) {
       }
       break;
     case KeyY: Redo(model); break;
-    case KeyS: SavePack(model); break;
+    case KeyS: Save(session, false); break;
     default: break;
   }
   return EditorRequest::None;
@@ -93,6 +164,8 @@ EditorRequest CtrlKey(EditorSession& session, int32_t key, bool shift) {
 EditorRequest HandleEditorKey(EditorSession& session, int32_t key, bool ctrl, bool shift) {
   if (session.Mode == EditorMode::Naming) return NamingKey(session, key);
   if (session.Mode == EditorMode::AskingToLeave) return LeavingKey(session, key);
+  if (session.Mode == EditorMode::AskingChangedOnDisk) return ChangedOnDiskKey(session, key);
+  if (session.Mode == EditorMode::NamingFile) return NamingFileKey(session, key);
   if (session.Mode == EditorMode::ShowingMessages) return MessagesKey(session, key);
   if (session.Mode == EditorMode::ShowingKeys) {
     // The key that closes the keys does nothing else, so a reader who
@@ -148,6 +221,12 @@ EditorRequest HandleEditorClose(EditorSession& session) {
 }
 
 void HandleEditorText(EditorSession& session, const std::string& text) {
+  if (session.Mode == EditorMode::NamingFile) {
+    // As long as the box shows; the name is checked when it is taken.
+    for (char ch : text)
+      if (static_cast<unsigned char>(ch) >= 0x20 && session.NameDraft.size() < 36) session.NameDraft += ch;
+    return;
+  }
   if (session.Mode != EditorMode::Naming) return;
   for (char ch : text) {
     if (ch == '"' || static_cast<unsigned char>(ch) < 0x20) continue;

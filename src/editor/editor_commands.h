@@ -12,12 +12,25 @@ namespace glimdra::editor {
 enum class EditorRequest { None, TestPlay, Check, Leave };
 
 // What the window is doing besides plain editing.
-enum class EditorMode { Editing, Naming, AskingToLeave, ShowingKeys, ShowingMessages };
+enum class EditorMode {
+  Editing,
+  Naming,
+  AskingToLeave,
+  ShowingKeys,
+  ShowingMessages,
+  // A save found the pack changed on disk: K keeps theirs (reloads), O
+  // overwrites, A saves under another name, Escape saves nothing.
+  AskingChangedOnDisk,
+  NamingFile,  // the other name, typed
+};
 
 struct EditorSession {
   EditorModel Model;
   EditorMode Mode = EditorMode::Editing;
-  std::string NameDraft;
+  std::string NameDraft;  // the level's new name, or the file's other name
+  // The save that found the pack changed came from leaving: once saved,
+  // the editor leaves.
+  bool LeaveWhenSaved = false;
   std::string Verdict;      // the checker's line for the level, when asked
   int32_t MessagePage = 0;  // the page of the reader's messages shown
 };
@@ -27,7 +40,8 @@ struct EditorSession {
 // level, Y steps the floor style, T and Shift+T the time limit; Ctrl with
 // left and right chooses the level, with Shift moves it; Ctrl+N adds a
 // level, Ctrl+Backspace removes it, Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z
-// redoes, Ctrl+S saves; P plays the level, V asks the checker, F1 shows the
+// redoes, Ctrl+S saves (asking first when the file changed on disk since it
+// was read); P plays the level, V asks the checker, F1 shows the
 // keys (any key closes them), M the reader's messages (PgUp, PgDn and the
 // arrows turn their pages, any other key closes them), Escape leaves (asking first when unsaved).
 EditorRequest HandleEditorKey(EditorSession& session, int32_t virtualKey, bool ctrl, bool shift);

@@ -8,6 +8,8 @@
 #include "gamedata/level_pack_file.h"
 #include "gamedata/level_params.h"
 #include "gamedata/levels.h"
+#include "platform/files.h"
+#include "platform/new_file_check.h"
 
 namespace glimdra::editor {
 
@@ -63,6 +65,49 @@ std::string TakeMessages(EditorModel& model, const PackReadResult& result) {
   return ", " + counted + " (M shows them)";
 }
 
+// The folder a path names its file in, as the player wrote it.
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Whether the file is still what the editor last read or saved there; false
+// with `error` set when that cannot be told because it cannot be read.
+bool StillOnDisk(const EditorModel& model, bool& same, std::string& error) {
+  // A file grown past what a pack may be is a change too, told by its start.
+  const FileRead now = ReadWholeFile(model.Path, MaxPackFileSize);
+  if (!now.Ok && !now.Missing && !now.TooLarge) {
+    error = model.Path + ": cannot be read to see whether it changed (" + FailureReason(now.Error) + ")";
+    return false;
+  }
+  same = model.OnDisk ? now.Ok && now.Bytes == *model.OnDisk : now.Missing;
+  return true;
+}
+
+// Writes the pack to `path`, then reads the saved file again for its
+// messages.
+bool WritePack(EditorModel& model, const std::string& path) {
+  const std::string text = WriteLevelPack(model.Levels, model.Frame ? &*model.Frame : nullptr);
+  std::string error;
+  if (!SaveLevelPackText(path, text, error)) {
+    model.Status = error;
+    return false;
+  }
+  model.Path = path;
+  model.OnDisk = text;
+  model.ChangedOnDisk = false;
+  model.Dirty = false;
+  model.Status = "Saved " + model.Path;
+  // The file as saved, checked by the reader that will play it.
+  PackReadResult result;
+  if (ReadLevelPackFile(model.Path, result, error)) {
+    model.Status += TakeMessages(model, result);
+  } else {
+    model.Messages = {error};
+  }
+  return true;
+}
+
 }  // namespace
 
 LevelText EmptyLevel() {
@@ -81,9 +126,19 @@ bool OpenPack(EditorModel& model, const std::string& path) {
   PackReadResult result;
   std::string error;
   bool missing = false;
-  if (!ReadLevelPackFile(path, result, error, &missing, true)) {
+  std::string bytes;
+  if (!ReadLevelPackFile(path, result, error, &missing, true, &bytes)) {
     if (!missing) {
       model.Status = error;
+      return false;
+    }
+    // A pack that could never be saved is refused before any work is
+    // done on it. A link to a file still to be made makes it where the
+    // link points.
+    std::string reason;
+    if (!CanMakeFile(path, reason)) {
+      model.Status =
+          path + ": cannot make a new pack in the folder '" + FolderOf(path) + "' (" + reason + ")";
       return false;
     }
     model.Levels = {EmptyLevel()};
@@ -96,26 +151,59 @@ bool OpenPack(EditorModel& model, const std::string& path) {
   }
   model.Levels = std::move(result.Levels);
   model.Frame = std::move(result.Frame);
+  model.OnDisk = std::move(bytes);
   model.Status = "Opened " + path + TakeMessages(model, result);
   return true;
 }
 
 bool SavePack(EditorModel& model) {
+  bool same = false;
   std::string error;
-  if (!SaveLevelPackFile(model.Path, model.Levels, error, model.Frame ? &*model.Frame : nullptr)) {
+  if (!StillOnDisk(model, same, error)) {
     model.Status = error;
     return false;
   }
-  model.Dirty = false;
-  model.Status = "Saved " + model.Path;
-  // The file as saved, checked by the reader that will play it.
-  PackReadResult result;
-  if (ReadLevelPackFile(model.Path, result, error)) {
-    model.Status += TakeMessages(model, result);
-  } else {
-    model.Messages = {error};
+  if (!same) {
+    model.ChangedOnDisk = true;
+    model.Status =
+        model.Path + (model.OnDisk ? " changed on disk; not saved" : " made on disk meanwhile; not saved");
+    return false;
   }
+  return WritePack(model, model.Path);
+}
+
+bool OverwritePack(EditorModel& model) { return WritePack(model, model.Path); }
+
+bool ReloadPack(EditorModel& model) {
+  EditorModel theirs;
+  if (!OpenPack(theirs, model.Path)) {
+    model.Status = theirs.Status;
+    return false;
+  }
+  Keep(model.UndoStack, model);
+  model.RedoStack.clear();
+  model.Levels = std::move(theirs.Levels);
+  model.Frame = std::move(theirs.Frame);
+  model.OnDisk = std::move(theirs.OnDisk);
+  model.Messages = std::move(theirs.Messages);
+  model.Current = std::min(model.Current, static_cast<int32_t>(model.Levels.size()) - 1);
+  model.ChangedOnDisk = false;
+  model.Dirty = false;
+  model.Status = "Took " + model.Path + " as it is on disk (Ctrl+Z brings back the pack edited)";
   return true;
+}
+
+bool SavePackAs(EditorModel& model, const std::string& path) {
+  std::string reason;
+  if (PathExists(path) || IsFolder(path)) {
+    model.Status = path + " already exists; a pack is saved as a new file only";
+    return false;
+  }
+  if (!CanMakeFile(path, reason)) {
+    model.Status = path + ": cannot be saved in the folder '" + FolderOf(path) + "' (" + reason + ")";
+    return false;
+  }
+  return WritePack(model, path);
 }
 
 LevelText& CurrentLevel(EditorModel& model) { return model.Levels[static_cast<size_t>(model.Current)]; }

@@ -27,6 +27,14 @@ struct EditorModel {
   // The author's header and footer as read; none for a new pack, which is
   // saved with a header that explains the letters.
   std::optional<PackFrame> Frame;
+  // The file as last read or saved, byte for byte; none when nothing was
+  // there. A save first compares it with what is on disk now, so that a
+  // change made behind the editor's back (a second editor, a text editor)
+  // is never overwritten without asking.
+  std::optional<std::string> OnDisk;
+  // The last save found the file changed on disk and saved nothing: the
+  // player chooses between ReloadPack, OverwritePack and SavePackAs.
+  bool ChangedOnDisk = false;
   int32_t Current = 0;  // index into Levels
   int32_t CursorCol = 1;
   int32_t CursorRow = 1;
@@ -54,9 +62,21 @@ LevelText EmptyLevel();
 // the messages) when it cannot be read (a folder, a link loop, no
 // permission) or cannot be split into levels (no levels, more than 99, one
 // incomplete): the editor does not overwrite a file it could not read.
+// A new pack is refused too when its folder is missing or the player may
+// not write there, since it could never be saved.
 bool OpenPack(EditorModel& model, const std::string& path);
-// Saves the pack, then reads the saved file again for its Messages.
+// Saves the pack, then reads the saved file again for its Messages. False
+// when it cannot be written, and when the file on disk is no longer the one
+// read or last saved (ChangedOnDisk is then set and nothing is written).
 bool SavePack(EditorModel& model);
+// Saves over whatever is on disk now: the player chose to.
+bool OverwritePack(EditorModel& model);
+// Takes the file as it is on disk now; the pack being edited stays one
+// undo away, so nothing of it is lost.
+bool ReloadPack(EditorModel& model);
+// Saves the pack as a new file `path` (never over one that exists), which
+// it is edited as from then on.
+bool SavePackAs(EditorModel& model, const std::string& path);
 
 LevelText& CurrentLevel(EditorModel& model);
 char FloorAt(const EditorModel& model, int32_t col, int32_t row);

@@ -159,11 +159,16 @@ void DrawFacts(const EditorSession& session, Surface& target) {
   }
 }
 
-void DrawBox(Surface& target, const std::string& first, const std::string& second) {
-  ClearChecker(target, 8, 165, 624, 70);
-  OutlineBlock(target, 8, 165, 624, 70, 3);
-  WriteTextCentred(GGraph.FNT6SCB, 320, 178, Capitals(first), target);
-  WriteTextCentred(GGraph.FNT6SWB, 320, 205, Capitals(second), target);
+// A question in the middle of the picture: its title, and one or two lines
+// of what the keys do.
+void DrawBox(Surface& target, const std::string& first, const std::string& second,
+             const std::string& third = "") {
+  const int32_t extra = third.empty() ? 0 : 24;
+  ClearChecker(target, 8, 165 - extra / 2, 624, 70 + extra);
+  OutlineBlock(target, 8, 165 - extra / 2, 624, 70 + extra, 3);
+  WriteTextCentred(GGraph.FNT6SCB, 320, 178 - extra / 2, Capitals(first), target);
+  WriteTextCentred(GGraph.FNT6SWB, 320, 205 - extra / 2, Capitals(second), target);
+  if (!third.empty()) WriteTextCentred(GGraph.FNT6SWB, 320, 205 + extra / 2, Capitals(third), target);
 }
 
 }  // namespace
@@ -234,6 +239,10 @@ void DrawEditor(const EditorSession& session, Surface& target) {
     DrawBox(target, "New name for level " + std::to_string(model.Current + 1), session.NameDraft + "_");
   if (session.Mode == EditorMode::AskingToLeave)
     DrawBox(target, "Changes not saved", "S saves, Q leaves, Esc stays");
+  if (session.Mode == EditorMode::AskingChangedOnDisk)
+    DrawBox(target, "Changed on disk since read", "K keeps theirs, O overwrites,", "A saves as, Esc stays");
+  if (session.Mode == EditorMode::NamingFile)
+    DrawBox(target, "Save as, in the same folder", session.NameDraft + "_");
   if (session.Mode == EditorMode::ShowingKeys) DrawKeysHelp(target);
   if (session.Mode == EditorMode::ShowingMessages)
     DrawMessagesPage(model.Messages, session.MessagePage, target);

@@ -38,6 +38,8 @@ inline constexpr std::array<LevelLetter, 7> ItemLetters = {{
     {'2', "big treasure"},
 }};
 constexpr int32_t FriendItemKind = 4;
+// The friends the artwork has pictures of: a level holds at most this many.
+constexpr int32_t MaxFriends = 9;
 
 // The item letter of the hero's start cell, which holds no item.
 constexpr char StartLetter = 'b';

@@ -21,7 +21,7 @@ namespace glimdra {
 
 namespace {
 
-constexpr int32_t LinesPerLevel = 12;
+constexpr int32_t LinesPerLevel = LevelTextLines;
 constexpr size_t MaxMessages = 200;
 
 // The pieces of a message in one string, made in one allocation.
@@ -76,6 +76,40 @@ class Where {
 };
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// The line at `pos` without its end, which is "\n", "\r\n" or a lone "\r"
+// (as old Macintosh editors end lines); moves `pos` just past the end.
+// Call while pos < text.size().
+std::string_view NextPackLine(std::string_view text, size_t& pos) {
+  const size_t end = text.find_first_of("\r\n", pos);
+  if (end == std::string_view::npos) {
+    const std::string_view line = text.substr(pos);
+    pos = text.size();
+    return line;
+  }
+  const std::string_view line = text.substr(pos, end - pos);
+  pos = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+  return line;
+}
+
+// Why the text is no pack at all, before its lines are read: a file saved
+// as UTF-16 (or any file with NUL bytes) would otherwise be told as a line
+// without its double quotes. Empty for a text; `line` is where it shows.
+std::string NotTextReason(std::string_view text, int32_t& line) {
+  line = 1;
+  const bool utf16Mark = text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0;
+  const size_t nul = text.find('\0');
+  if (!utf16Mark && nul == std::string_view::npos) return {};
+  // Letters of UTF-16 without a mark: every other byte of plain ASCII is 0.
+  const bool utf16 = utf16Mark || (text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0'));
+  if (utf16)
+    return "the pack is UTF-16 text; a pack is plain text (save it as UTF-8 or ASCII in the text editor)";
+  for (size_t at = 0; at < nul;) {
+    NextPackLine(text, at);
+    if (at <= nul) ++line;
+  }
+  return "a NUL byte: this is not a text file, and a pack is plain text";
+}
 
 // The messages of a read, up to its room; past it they are still counted
 // but no text is made: a pack full of stray letters would make thousands.
@@ -145,6 +179,7 @@ void CheckLevel(const LevelView& level, int32_t levelNo, const std::array<int32_
   }
   int32_t startCol = 0;
   int32_t startRow = 0;
+  int32_t friends = 0;
   bool rowsRead = true;  // a row of the wrong length may hide the start cell
   for (int32_t r = 1; r <= MazeSize; ++r) {
     const std::string_view row = level.Rows[static_cast<size_t>(r - 1)];
@@ -170,6 +205,12 @@ void CheckLevel(const LevelView& level, int32_t levelNo, const std::array<int32_
           return Cat({Where(levelNo, r, c), ": unknown item letter ", Shown(itemCh), " is no item"});
         });
       }
+      if (ItemKindOfLetter(itemCh) == FriendItemKind && ++friends == MaxFriends + 1) {
+        messages.Add(line, true, [&] {
+          return Cat({Where(levelNo, r, c), ": friend number ", Decimal(MaxFriends + 1),
+                      ", but a level holds at most ", Decimal(MaxFriends), " (the game has nine to rescue)"});
+        });
+      }
       if (itemCh != StartLetter) continue;
       if (startCol != 0) {
         messages.Add(line, true, [&] {
@@ -188,8 +229,10 @@ void CheckLevel(const LevelView& level, int32_t levelNo, const std::array<int32_
 
 struct QuotedLine {
   int32_t Line = 0;
-  size_t Start = 0;  // where the line begins in the pack's text
-  size_t End = 0;    // just past its line end
+  size_t Start = 0;       // where the line begins in the pack's text
+  size_t QuoteStart = 0;  // where its text begins after the blanks: the opening quote
+  size_t QuoteEnd = 0;    // just past the closing quote, where the blanks after it begin
+  size_t End = 0;         // just past its line end
   std::string_view Text;
   bool Usable = true;  // false when the line itself was already reported
 };
@@ -207,7 +250,7 @@ std::string LineText(const QuotedLine& line, const std::string_view text) {
   if (line.Usable) return std::string(line.Text);
   size_t pos = line.Start;
   std::string kept;
-  for (const char ch : Trim(NextLine(text, pos)))
+  for (const char ch : Trim(NextPackLine(text, pos)))
     if (ch != '"') kept += ch;
   return kept;
 }
@@ -240,7 +283,7 @@ size_t SplitHeader(std::string_view before) {
   size_t pos = 0;
   while (pos < before.size()) {
     const size_t start = pos;
-    const bool blank = Trim(NextLine(before, pos)).empty();
+    const bool blank = Trim(NextPackLine(before, pos)).empty();
     if (blank && !blankBefore) split = start;
     blankBefore = blank;
   }
@@ -297,21 +340,33 @@ PackReadResult ReadLevelPack(const std::string& input, bool keepFaultyLevels) {
   // the report is cut short, the count of errors never is.
   MessageList messages(MaxMessages);
   const std::string_view text(input);
+  int32_t notTextLine = 0;
+  const std::string notText = NotTextReason(text, notTextLine);
+  if (!notText.empty()) {
+    messages.Add(notTextLine, true, [&] { return notText; });
+    PackReadResult result;
+    result.Errors = messages.Errors();
+    result.Messages = messages.Take();
+    return result;
+  }
   std::vector<QuotedLine> quoted;
-  // Room for every line at once, instead of copying the list as it grows.
+  // Room for every line at once, instead of copying the list as it grows
+  // (lines that end in a lone CR are not counted: such packs are rare).
   quoted.reserve(CountLineEnds(text) + 1);
   size_t pos = ByteOrderMarkSize(text);
   int32_t lineNo = 0;
   while (pos < text.size()) {
     const size_t start = pos;
-    const std::string_view line = NextLine(text, pos);
+    const std::string_view line = NextPackLine(text, pos);
     ++lineNo;
     const std::string_view trimmed = Trim(line);
     if (trimmed.empty() || trimmed[0] == '#') continue;
     QuotedLine q;
     q.Line = lineNo;
     q.Start = start;
-    q.End = std::min(pos, text.size());
+    q.End = pos;
+    q.QuoteStart = static_cast<size_t>(trimmed.data() - text.data());
+    q.QuoteEnd = q.QuoteStart + trimmed.size();
     if (trimmed.size() < 2 || trimmed.front() != '"' || trimmed.back() != '"') {
       messages.Add(lineNo, true, [] { return std::string("expected a text between double quotes"); });
       q.Usable = false;
@@ -366,15 +421,26 @@ PackReadResult ReadLevelPack(const std::string& input, bool keepFaultyLevels) {
     result.Frame.Header = text.substr(0, previousEnd);
     for (size_t n = 0; n < kept; ++n) {
       LevelText& level = result.Levels[n];
-      level = TextOf(&quoted[n * LinesPerLevel], text);
-      const size_t start = quoted[n * LinesPerLevel].Start;
-      level.Before = text.substr(previousEnd, start - previousEnd);
-      previousEnd = quoted[(n + 1) * LinesPerLevel - 1].End;
+      const QuotedLine* group = &quoted[n * LinesPerLevel];
+      level = TextOf(group, text);
+      level.Before = text.substr(previousEnd, group[0].Start - previousEnd);
+      level.Layout.emplace();
+      for (size_t i = 0; i < LinesPerLevel; ++i) {
+        const size_t from = i == 0 ? group[0].Start : group[i - 1].End;
+        (*level.Layout)[i].Before = text.substr(from, group[i].QuoteStart - from);
+        (*level.Layout)[i].After = text.substr(group[i].QuoteEnd, group[i].End - group[i].QuoteEnd);
+      }
+      previousEnd = group[LinesPerLevel - 1].End;
     }
     result.Frame.Footer = text.substr(previousEnd);
-    const std::string_view firstLine = text.substr(quoted[0].Start, quoted[0].End - quoted[0].Start);
-    if (firstLine.size() >= 2 && firstLine.substr(firstLine.size() - 2) == "\r\n")
-      result.Frame.LineEnd = "\r\n";
+    const std::string_view firstEnd = text.substr(quoted[0].QuoteEnd, quoted[0].End - quoted[0].QuoteEnd);
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+      const size_t size = std::strlen(end);
+      if (firstEnd.size() >= size && firstEnd.substr(firstEnd.size() - size) == end) {
+        result.Frame.LineEnd = end;
+        break;
+      }
+    }
   }
   return result;
 }
@@ -384,20 +450,34 @@ std::string WriteLevelPack(const std::vector<LevelText>& levels, const PackFrame
   // Each line appended in place: a pack of many levels would otherwise make
   // two passing strings of every line.
   const std::string_view end = frame ? std::string_view(frame->LineEnd) : "\n";
-  auto quote = [&text, end](const std::string& line) {
-    text.append(1, '"').append(line).append(1, '"').append(end);
+  // A level that was last in a file without a final line end may since have
+  // moved: whatever follows it starts on a line of its own.
+  const size_t mark = ByteOrderMarkSize(text);  // a header may be no more than the mark
+  auto endLine = [&text, end, mark] {
+    if (text.size() > mark && text.back() != '\n' && text.back() != '\r') text.append(end);
   };
   for (size_t n = 0; n < levels.size(); ++n) {
     const LevelText& level = levels[n];
+    endLine();
     if (level.Before)
       text += *level.Before;
     else
       text.append(end).append("# Level ").append(std::to_string(n + 1)).append(end);
-    quote(level.Name);
-    quote(level.Params);
-    for (const std::string& row : level.Rows) quote(row);
+    for (size_t i = 0; i < LinesPerLevel; ++i) {
+      const std::string& line = i == 0 ? level.Name : i == 1 ? level.Params : level.Rows[i - 2];
+      if (i > 0) endLine();
+      if (level.Layout) text += (*level.Layout)[i].Before;
+      text.append(1, '"').append(line).append(1, '"');
+      if (level.Layout)
+        text += (*level.Layout)[i].After;
+      else
+        text.append(end);
+    }
   }
-  if (frame) text += frame->Footer;
+  if (frame && !frame->Footer.empty()) {
+    endLine();
+    text += frame->Footer;
+  }
   return text;
 }
 

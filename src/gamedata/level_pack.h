@@ -13,6 +13,16 @@ namespace glimdra {
 constexpr int32_t MaxPackLevels = 99;
 constexpr int32_t RowLength = 20;
 constexpr int32_t MaxLevelNameLength = 40;
+constexpr int32_t LevelTextLines = 12;
+
+// How the author wrote one quoted line, byte for byte: what came before its
+// opening quote since the level's previous line (comment and blank lines
+// between rows, the indentation) and what follows its closing quote (spaces,
+// the line's own end, or nothing on a last line without one).
+struct LineLayout {
+  std::string Before;
+  std::string After;
+};
 
 // One level as its twelve texts: name, parameters ("S TT": floor style digit,
 // a space, the time limit in two digits) and rows 1 to 10 of 20 characters.
@@ -24,6 +34,10 @@ struct LevelText {
   // lines that set it apart), byte for byte, so that they travel with the
   // level when it is moved. None for a level made in the editor.
   std::optional<std::string> Before;
+  // Each of the twelve lines as it was written (name, parameters, rows), so
+  // that a save changes only the texts inside the quotes. None for a level
+  // made in the editor.
+  std::optional<std::array<LineLayout, LevelTextLines>> Layout;
 
   // The maze alone: the comments are no part of what is played.
   bool operator==(const LevelText& other) const {
@@ -36,7 +50,9 @@ struct LevelText {
 struct PackFrame {
   std::string Header;
   std::string Footer;
-  std::string LineEnd = "\n";  // of the levels' lines: "\r\n" in a pack saved so
+  // Of lines the editor adds: the end of the pack's first level line, "\n",
+  // "\r\n" or "\r".
+  std::string LineEnd = "\n";
 };
 
 struct PackMessage {
@@ -69,7 +85,8 @@ PackReadResult ReadLevelPack(const std::string& text, bool keepFaultyLevels = fa
 
 // The text of a pack, which ReadLevelPack turns back into the same levels.
 // With a frame, the pack keeps its author's header, footer and each level's
-// own comments; without one (a new pack) it gets a header that explains the
+// own comments and layout, so that levels read and written unchanged give the
+// text they came from byte for byte; without one (a new pack) it gets a header that explains the
 // letters. A level without comments of its own gets a "# Level N" line.
 std::string WriteLevelPack(const std::vector<LevelText>& levels, const PackFrame* frame = nullptr);
 

@@ -9,7 +9,7 @@
 namespace glimdra {
 
 bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::string& error, bool* missing,
-                       bool keepFaultyLevels) {
+                       bool keepFaultyLevels, std::string* bytes) {
   if (missing) *missing = false;
   FileRead read = ReadWholeFile(path, MaxPackFileSize);
   if (read.TooLarge) {
@@ -24,6 +24,7 @@ bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::str
     return false;
   }
   result = ReadLevelPack(read.Bytes, keepFaultyLevels);
+  if (bytes) *bytes = std::move(read.Bytes);
   return true;
 }
 
@@ -49,7 +50,10 @@ bool PlayLevelPackFile(const std::string& path, std::string& report) {
 
 bool SaveLevelPackFile(const std::string& path, const std::vector<LevelText>& levels, std::string& error,
                        const PackFrame* frame) {
-  const std::string text = WriteLevelPack(levels, frame);
+  return SaveLevelPackText(path, WriteLevelPack(levels, frame), error);
+}
+
+bool SaveLevelPackText(const std::string& path, const std::string& text, std::string& error) {
   std::string failure;
   if (!ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()), failure)) {
     error = path + ": cannot be written (" + FailureReason(failure) + ")";

@@ -16,9 +16,9 @@ constexpr size_t MaxPackFileSize = 4 * 1024 * 1024;
 // is too large (`error` names the file and says why; `missing` tells whether
 // nothing at all is there); otherwise true with the reader's result, which
 // may still hold errors (and its faulty levels, when `keepFaultyLevels` asks
-// for them; see ReadLevelPack).
+// for them; see ReadLevelPack). `bytes`, when given, gets the file as read.
 bool ReadLevelPackFile(const std::string& path, PackReadResult& result, std::string& error,
-                       bool* missing = nullptr, bool keepFaultyLevels = false);
+                       bool* missing = nullptr, bool keepFaultyLevels = false, std::string* bytes = nullptr);
 
 // Reads a pack for play: true with its levels when it loads without errors;
 // otherwise false with every message ("FILE:LINE: ...") in `report`.
@@ -35,5 +35,7 @@ bool PlayLevelPackFile(const std::string& path, std::string& report);
 // WriteLevelPack).
 bool SaveLevelPackFile(const std::string& path, const std::vector<LevelText>& levels, std::string& error,
                        const PackFrame* frame = nullptr);
+// The same for a pack's whole text, as WriteLevelPack made it.
+bool SaveLevelPackText(const std::string& path, const std::string& text, std::string& error);
 
 }  // namespace glimdra

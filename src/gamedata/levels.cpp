@@ -149,7 +149,7 @@ namespace {
 int32_t FloorKindOf(char ch) { return std::max(0, FloorKindOfLetter(ch)); }
 int32_t ItemKindOf(char ch, int32_t saved) {
   const int32_t kind = ItemKindOfLetter(ch);
-  return kind < 0 || (kind == FriendItemKind && saved >= 9) ? 0 : kind;
+  return kind < 0 || (kind == FriendItemKind && saved >= MaxFriends) ? 0 : kind;
 }
 
 }  // namespace

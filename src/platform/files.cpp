@@ -143,3 +143,17 @@ bool IsPlainFileName(const std::string& name) {
 }
 
 }  // namespace glimdra
+
+namespace glimdra {
+
+bool IsLink(const std::string& path) {
+#ifndef _WIN32
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+#else
+  (void)path;
+  return false;
+#endif
+}
+
+}  // namespace glimdra

@@ -70,3 +70,10 @@ bool SameFolderAs(const std::string& file, const std::string& folder);
 bool IsPlainFileName(const std::string& name);
 
 }  // namespace glimdra
+
+namespace glimdra {
+
+// Whether `path` itself is a symbolic link (to anything, or to nothing).
+bool IsLink(const std::string& path);
+
+}  // namespace glimdra

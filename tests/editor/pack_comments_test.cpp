@@ -99,6 +99,120 @@ TEST_F(PackCommentsTest, ALevelsCommentsMoveWithItAndTheHeaderStaysOnTop) {
   EXPECT_EQ(again.Levels, model_.Levels);
 }
 
+// The number of bytes at which two texts of one size differ; SIZE_MAX when
+// their sizes differ.
+size_t BytesChanged(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return SIZE_MAX;
+  size_t changed = 0;
+  for (size_t i = 0; i < a.size(); ++i) changed += a[i] != b[i];
+  return changed;
+}
+
+// Opens `path`, saves it unchanged (the same bytes), then paints one cell of
+// every level's middle row and saves again: exactly those bytes change.
+void ExpectOnlyTheChangedBytesChange(const std::string& path, const std::string& original) {
+  EditorModel model;
+  ASSERT_TRUE(OpenPack(model, path)) << model.Status;
+  ASSERT_TRUE(SavePack(model)) << model.Status;
+  ASSERT_EQ(Contents(path), original);
+  for (size_t n = 0; n < model.Levels.size(); ++n) {
+    model.Current = static_cast<int32_t>(n);
+    SetCursor(model, 10, 5);
+    // A floor the cell does not have yet: one byte changes.
+    model.Brush = FloorAt(model, 10, 5) == BrushLetter(1).Letter ? 2 : 1;
+    PaintBrush(model);
+  }
+  ASSERT_TRUE(SavePack(model)) << model.Status;
+  EXPECT_EQ(BytesChanged(Contents(path), original), model.Levels.size());
+  EditorModel again;
+  ASSERT_TRUE(OpenPack(again, path)) << again.Status;
+  EXPECT_EQ(again.Levels, model.Levels);
+}
+
+// Every pack the project ships or tests with.
+TEST(PackRoundTripTest, EveryPackInTheTreeIsSavedByteForByteAndOnlyAPaintedCellChanges) {
+  std::vector<fs::path> packs;
+  const fs::path root(GLIMDRA_SOURCE_DIR);
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string name = it->path().filename().string();
+    // Build folders hold copies; hidden ones are the tools'.
+    if (it->is_directory() && (name.rfind("build", 0) == 0 || name[0] == '.')) it.disable_recursion_pending();
+    if (it->is_regular_file() && it->path().extension() == ".pack") packs.push_back(it->path());
+  }
+  ASSERT_GE(packs.size(), 2u);  // docs/example-pack and the replays' pack at least
+  testing::TempFolder folder;
+  for (const fs::path& pack : packs) {
+    SCOPED_TRACE(pack.string());
+    const std::string original = Contents(pack.string());
+    std::ofstream("copy.pack", std::ios::binary) << original;
+    ExpectOnlyTheChangedBytesChange("copy.pack", original);
+  }
+}
+
+// One level whose lines are given, and how each line ends.
+std::string OddLevel(const std::string& name, const std::vector<std::string>& ends) {
+  std::vector<std::string> lines = {"\"" + name + "\"", "\"1 40\"", "\"RbR1RhE             \""};
+  for (int i = 0; i < 9; ++i) lines.push_back("\"                    \"");
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) text += lines[i] + ends[i % ends.size()];
+  return text;
+}
+
+TEST(PackRoundTripTest, OddlyWrittenPacksKeepEveryByteTheEditorDidNotChange) {
+  std::string commented = "\"Between\"\n\"1 40\"\n# the first row\n\n\"RbR1RhE             \"\n";
+  for (int i = 0; i < 9; ++i)
+    commented +=
+        (i == 4 ? "   # a note among the rows\n\t\n   " : "") + std::string("\"                    \"\n");
+  const std::string plain = OddLevel("Indented", {"\n"});
+  std::string indented;
+  for (size_t pos = 0; pos < plain.size();) {
+    const size_t end = plain.find('\n', pos) + 1;
+    indented += "  \t" + plain.substr(pos, end - pos - 1) + " \t\n";
+    pos = end;
+  }
+  std::string noFinalEnd = OddLevel("One", {"\n"}) + OddLevel("Two", {"\n"});
+  noFinalEnd.pop_back();
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"comments and blank lines between rows, indented", "# header\n\n" + commented + "# footer\n"},
+      {"indentation and blanks after the quotes", indented},
+      {"CR LF", "# made on Windows\r\n\r\n" + OddLevel("Crlf", {"\r\n"})},
+      {"LF and CR LF mixed", OddLevel("Mixed", {"\n", "\r\n", "\r\n", "\n"}) + "# end\r\n"},
+      {"CR only", "# an old Macintosh\r\r" + OddLevel("Cr", {"\r"}) + OddLevel("Cr two", {"\r"})},
+      {"no final line end", noFinalEnd},
+      {"a byte order mark before the first quote", "\xEF\xBB\xBF" + OddLevel("Marked", {"\n"})},
+      {"a byte order mark before a comment", "\xEF\xBB\xBF# notes\n" + OddLevel("Marked", {"\r\n"})},
+      {"blank lines at the end", OddLevel("Blank", {"\n"}) + "\n\n  \n"},
+  };
+  testing::TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream("odd.pack", std::ios::binary) << c.text;
+    ExpectOnlyTheChangedBytesChange("odd.pack", c.text);
+  }
+}
+
+// A level that was last in a file without a final line end still ends its
+// line when it is moved before another.
+TEST(PackRoundTripTest, ALevelMovedFromTheEndOfAFileWithoutAFinalLineEndKeepsItsLinesApart) {
+  testing::TempFolder folder;
+  std::string text = OddLevel("One", {"\r\n"}) + OddLevel("Two", {"\r\n"});
+  text.resize(text.size() - 2);
+  std::ofstream("end.pack", std::ios::binary) << text;
+  EditorModel model;
+  ASSERT_TRUE(OpenPack(model, "end.pack")) << model.Status;
+  model.Current = 1;
+  ASSERT_TRUE(MoveLevel(model, -1));
+  ASSERT_TRUE(SavePack(model)) << model.Status;
+  const std::string saved = Contents("end.pack");
+  EXPECT_EQ(saved, OddLevel("Two", {"\r\n"}) + OddLevel("One", {"\r\n"}));
+  EditorModel again;
+  ASSERT_TRUE(OpenPack(again, "end.pack")) << again.Status;
+  EXPECT_EQ(again.Levels, model.Levels);
+}
+
 TEST_F(PackCommentsTest, ANewPackGetsTheHeaderThatExplainsTheLetters) {
   EditorModel fresh;
   ASSERT_TRUE(OpenPack(fresh, "fresh.pack")) << fresh.Status;
@@ -120,7 +234,24 @@ TEST(OpenPackTest, APathThatCannotBeOpenedIsRefusedWithItsReason) {
   std::vector<Case> cases = {
       {"folder.pack", false, "folder.pack: is a folder"},
       {"missing.pack", true, "New pack missing.pack"},
+      // A new pack that could never be saved is refused before any work.
+      {"missing/dir/x.pack", false,
+       "missing/dir/x.pack: cannot make a new pack in the folder 'missing/dir' (No such file or directory)"},
+      {"folder.pack/x.pack/y.pack", false,
+       "folder.pack/x.pack/y.pack: cannot make a new pack in the folder 'folder.pack/x.pack' ("},
   };
+#ifndef _WIN32  // a folder there has no mode that refuses writing
+  fs::create_directory("read-only");
+  fs::permissions("read-only", fs::perms::owner_read | fs::perms::owner_exec);
+  // Whether the player may write there after all (the superuser may).
+  const bool writable = static_cast<bool>(std::ofstream("read-only/probe"));
+  fs::remove("read-only/probe");
+  cases.push_back({"read-only/x.pack", writable,
+                   writable
+                       ? "New pack read-only/x.pack"
+                       : "read-only/x.pack: cannot make a new pack in the folder 'read-only' (Permission "
+                         "denied)"});
+#endif
 #ifndef _WIN32  // no symbolic links to make there
   fs::create_symlink("loop.pack", "loop.pack");
   fs::create_symlink("made-later.pack", "dangling.pack");

@@ -87,6 +87,25 @@ TEST_F(PackMendingTest, APackWithAnErrorAndAWarningOpensShowsBothAndReadsCleanOn
   EXPECT_EQ(again.Levels[1].Rows[0], "R R Rb              ");
 }
 
+// More friends than the nine the game has pictures of: an error the editor
+// shows, and gone once a friend is painted over.
+TEST_F(PackMendingTest, ATenthFriendIsAnErrorInTheEditorsMessagesUntilItGoes) {
+  std::string crowd = Level("Crowd", "RpRpRpRpRpRpRpRpRpRp");
+  crowd.replace(crowd.find("\"    "), 22, "\"Rb                  \"");
+  std::ofstream("friends.pack") << crowd;
+  EditorModel model;
+  ASSERT_TRUE(OpenPack(model, "friends.pack"));
+  EXPECT_EQ(model.Messages,
+            (std::vector<std::string>{"friends.pack:3: level 1 row 1 column 10: friend number 10, "
+                                      "but a level holds at most 9 (the game has nine to rescue)"}));
+  EXPECT_NE(LevelProblems(model).find("friend number 10"), std::string::npos);
+  SetCursor(model, 10, 1);
+  ClearCell(model);
+  EXPECT_EQ(LevelProblems(model), "");
+  ASSERT_TRUE(SavePack(model)) << model.Status;
+  EXPECT_TRUE(model.Messages.empty());
+}
+
 TEST_F(PackMendingTest, EveryMessageIsShownWholeOverPagesThePlayerTurns) {
   std::vector<std::string>& messages = session_.Model.Messages;
   messages.clear();

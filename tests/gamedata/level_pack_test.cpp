@@ -97,6 +97,12 @@ TEST_F(LevelPackTest, EachProblemIsReportedAtItsLine) {
        "my.pack:4: warning: level 1 row 2 column 2: unknown floor letter 'X' is a hole\n", true},
       {"unknown item, a tab", 3, "\"R\t                  \"",
        "my.pack:4: warning: level 1 row 2 column 1: unknown item letter 0x09 is no item\n", true},
+      {"nine friends", 4, "\"RpRpRpRpRpRpRpRpRp  \"", "", true},
+      {"ten friends", 4, "\"RpRpRpRpRpRpRpRpRpRp\"",
+       "my.pack:5: level 1 row 3 column 10: friend number 10, but a level holds at most 9 (the game has nine "
+       "to "
+       "rescue)\n",
+       false},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = GoodLevel();
@@ -105,6 +111,48 @@ TEST_F(LevelPackTest, EachProblemIsReportedAtItsLine) {
     EXPECT_EQ(result.Report("my.pack"), c.report) << c.what;
     EXPECT_EQ(result.Ok(), c.loads) << c.what;
     EXPECT_EQ(result.Levels.empty(), !c.loads) << c.what;
+  }
+}
+
+// A pack in another encoding, or no text at all, is told as such instead of
+// as lines without their quotes; old Macintosh line ends are line ends.
+TEST_F(LevelPackTest, APackThatIsNoPlainTextIsToldSoAndCrOnlyLineEndsAreRead) {
+  const std::string good = Join(GoodLevel());
+  auto utf16 = [&good](bool bigEndian, bool mark) {
+    std::string text = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char ch : good) text += bigEndian ? std::string{'\0', ch} : std::string{ch, '\0'};
+    return text;
+  };
+  std::string withNul = good + "# notes\n#";
+  withNul += '\0';
+  std::string crOnly = good;
+  std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+  std::string crOnlyFault = crOnly;
+  crOnlyFault.replace(crOnlyFault.find("\"2 45\""), 6, "2 45");
+  const std::string utf16Said =
+      "my.pack:1: the pack is UTF-16 text; a pack is plain text (save it as UTF-8 or ASCII in the text "
+      "editor)\n";
+  const struct {
+    const char* what;
+    std::string text;
+    std::string report;
+    bool loads;
+  } cases[] = {
+      {"UTF-16 little-endian with its mark", utf16(false, true), utf16Said, false},
+      {"UTF-16 big-endian without a mark", utf16(true, false), utf16Said, false},
+      {"a NUL byte", withNul, "my.pack:14: a NUL byte: this is not a text file, and a pack is plain text\n",
+       false},
+      {"CR only", crOnly, "", true},
+      {"CR only, a fault at its line", crOnlyFault, "my.pack:2: expected a text between double quotes\n",
+       false},
+  };
+  for (const auto& c : cases) {
+    const PackReadResult result = ReadLevelPack(c.text);
+    EXPECT_EQ(result.Report("my.pack"), c.report) << c.what;
+    EXPECT_EQ(result.Ok(), c.loads) << c.what;
+    if (c.loads) {
+      EXPECT_EQ(result.Levels[0].Rows[0], "RbR1E               ") << c.what;
+    }
   }
 }
 

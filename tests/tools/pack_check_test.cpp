@@ -91,6 +91,13 @@ TEST_F(PackCheckTest, TheCheckerTellsWinnableUnwinnableAndUndecidedLevelsApart) 
   EXPECT_EQ(open.verdict, levels::Verdict::NotDecided) << levels::VerdictLine(open);
   EXPECT_EQ(levels::VerdictLine(open).rfind("3 Keys: not decided (budget of 0.5 s ran out after ", 0), 0u)
       << levels::VerdictLine(open);
+  // The time is ample, the memory is not: the search stops at what it may
+  // keep, long before the time is up.
+  const levels::LevelVerdict full = levels::CheckLevel(3, 600, 16);
+  EXPECT_EQ(full.verdict, levels::Verdict::NotDecided) << levels::VerdictLine(full);
+  EXPECT_EQ(levels::VerdictLine(full).rfind("3 Keys: not decided (memory limit of 16 MB reached after ", 0),
+            0u)
+      << levels::VerdictLine(full);
 }
 
 // Rows of a 10 x 10 maze from the first few rows; the rest are holes.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The level editor in the real window: F1 shows the keys and any key closes
 # them, a new pack is made with keys and the mouse (a change undone and
-# redone on the way), saved with Ctrl+S, test-played from the editor (which comes back
+# redone on the way), saved with Ctrl+S (asking first once another program
+# changed the file), test-played from the editor (which comes back
 # when the level is won), proven winnable by glimdra-levels and played
 # through the replay tool to the end of its game. The window's own keys
 # (F12, Alt+Enter) and drawn title strip work in the editor as in the game,
@@ -167,6 +168,30 @@ picture_changed_from() {
   changed="$(compare -metric AE "$work/$1.png" "$work/now_whole.png" null: 2>&1 | cut -d' ' -f1)"
   [[ "$changed" =~ ^[0-9]+$ ]] && ((changed > 0))
 }
+
+# Another program changes the pack behind the editor's back: after a change
+# (Y), Ctrl+S asks (the picture changes) and writes nothing; O then
+# overwrites theirs with the editor's pack.
+printf '# changed by another editor\n' >>"$pack"
+cp "$pack" "$work/theirs.pack"
+import -window "$window" "$work/before_style.png"
+xdotool key --window "$window" y
+wait_until picture_changed_from before_style || fail "Y changes the floor style"
+import -window "$window" "$work/before_save.png"
+xdotool key --window "$window" ctrl+s
+if wait_until picture_changed_from before_save && still_running && cmp -s "$pack" "$work/theirs.pack"; then
+  pass "Ctrl+S after the pack changed on disk asks first and writes nothing"
+else
+  fail "Ctrl+S after the pack changed on disk asks first (pack changed: $(! cmp -s "$pack" "$work/theirs.pack" && echo yes))"
+fi
+xdotool key --window "$window" o
+overwritten() { ! grep -q 'changed by another editor' "$pack" && grep -q '^"1 ' "$pack"; }
+if wait_until overwritten; then
+  pass "O overwrites it with the editor's pack"
+else
+  fail "O overwrites it: $(cat "$pack")"
+fi
+cp "$pack" "$work/saved.pack"
 import -window "$window" "$work/unchanged.png"
 xdotool key --window "$window" y
 wait_until picture_changed_from unchanged || fail "Y changes the floor style"

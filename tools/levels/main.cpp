@@ -3,25 +3,29 @@
 //   glimdra-levels export FILE
 //       writes the nine built-in levels as a pack, a start for one's own,
 //       into a new FILE (one that exists is left alone).
-//   glimdra-levels check FILE [--max-seconds S] [--routes DIR]
+//   glimdra-levels check FILE [--max-seconds S] [--max-memory MB] [--routes DIR]
 //       proves each level of the pack winnable with the route finder: one
 //       line per level. --routes DIR writes each route found as a replay
-//       script (play it with glimdra-replay --levels FILE SCRIPT).
+//       script (play it with glimdra-replay --levels FILE SCRIPT); DIR is
+//       checked before any search.
 //
 // Run it in the game's folder (beside DATA/), like the replay tool.
 // Exit status: 0 every level has a route (export: written), 1 some level has
 // none or was not decided, 2 the pack does not load or a file cannot be
 // written, 3 bad arguments.
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "base/text_parse.h"
 #include "gamedata/level_pack_file.h"
 #include "gamedata/levels.h"
 #include "gamedata/settings.h"
 #include "pack_check.h"
+#include "platform/atomic_file.h"
 #include "platform/files.h"
+#include "platform/new_file_check.h"
 
 namespace {
 
@@ -29,7 +33,7 @@ constexpr double DefaultSeconds = 30;
 
 constexpr const char* UsageLines =
     "usage: glimdra-levels export FILE\n"
-    "       glimdra-levels check FILE [--max-seconds S] [--routes DIR]\n";
+    "       glimdra-levels check FILE [--max-seconds S] [--max-memory MB] [--routes DIR]\n";
 
 int Usage() {
   std::cerr << UsageLines;
@@ -41,8 +45,10 @@ int Help() {
             << "export writes the nine built-in levels as a pack, a start for one's own, into\n"
                "a new file (it never replaces one).\n"
                "check proves each level of the pack winnable (one line per level) or says why not;\n"
-               "--max-seconds caps each level's search (default 30), --routes DIR writes each\n"
-               "route found as a replay script. Run it in the game's folder.\n"
+               "--max-seconds caps each level's search (default 30), --max-memory what it keeps\n"
+               "at once (default 256 MB); a level that reaches either is not decided. --routes DIR\n"
+               "writes each route found as a replay script into the folder DIR, which must exist.\n"
+               "Run it in the game's folder.\n"
                "Exit status: 0 every level has a route (export: written), 1 some level has none\n"
                "or was not decided, 2 the pack does not load or a file cannot be written,\n"
                "3 bad arguments.\n";
@@ -51,25 +57,47 @@ int Help() {
 
 std::string TwoDigits(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// A route is saved like every other file of the player's: whole or not at
+// all, and never through a link someone left in the folder.
 bool WriteRoute(const std::string& folder, const std::string& packPath,
                 const glimdra::levels::LevelVerdict& v) {
   const std::string path = folder + "/level_" + TwoDigits(v.level) + ".replay";
-  std::ofstream out(path);
-  out << "# Level " << v.level << " (" << v.name << ") of " << packPath << " as a Crack Level game, won in "
-      << v.ticks << " ticks.\n"
-      << "# Found by glimdra-levels check; play it with: glimdra-replay --levels " << packPath << " " << path
-      << "\n";
-  for (const std::string& line : v.script) out << line << "\n";
-  out << "state\n";
-  out.flush();
-  if (!out) {
-    std::cerr << "glimdra-levels: " << path << ": cannot be written\n";
+  if (glimdra::IsLink(path)) {
+    std::cerr << "glimdra-levels: " << path << ": is a link; a route is not written through it\n";
+    return false;
+  }
+  std::string text = "# Level " + std::to_string(v.level) + " (" + v.name + ") of " + packPath +
+                     " as a Crack Level game, won in " + std::to_string(v.ticks) + " ticks.\n" +
+                     "# Found by glimdra-levels check; play it with: glimdra-replay --levels " + packPath +
+                     " " + path + "\n";
+  for (const std::string& line : v.script) text += line + "\n";
+  text += "state\n";
+  std::string error;
+  if (!glimdra::ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()), error)) {
+    std::cerr << "glimdra-levels: " << error << "\n";
     return false;
   }
   return true;
 }
 
-int Check(const std::string& path, double seconds, const std::string& routes) {
+// The folder for the routes, looked at before hours of search: it must be
+// there and writable.
+bool RoutesFolderUsable(const std::string& folder) {
+  std::string reason;
+  if (!glimdra::IsFolder(folder)) {
+    reason = glimdra::PathExists(folder) ? "'" + folder + "' is not a folder"
+                                         : "the folder '" + folder + "' does not exist";
+  } else if (glimdra::CanMakeFile(folder + "/level_01.replay", reason)) {
+    return true;
+  } else {
+    reason = "the folder '" + folder + "' takes no new file (" + reason + ")";
+  }
+  std::cerr << "glimdra-levels: --routes: " << reason << "; nothing was checked\n";
+  return false;
+}
+
+int Check(const std::string& path, double seconds, int32_t megabytes, const std::string& routes) {
+  if (!routes.empty() && !RoutesFolderUsable(routes)) return 2;
   std::vector<glimdra::LevelText> levels;
   std::string report;
   const bool loaded = glimdra::LoadLevelPackForPlay(path, levels, report);
@@ -82,7 +110,7 @@ int Check(const std::string& path, double seconds, const std::string& routes) {
   bool all = true;
   bool written = true;
   for (int32_t level = 1; level <= glimdra::PlayableLevelCount(); ++level) {
-    const glimdra::levels::LevelVerdict v = glimdra::levels::CheckLevel(level, seconds);
+    const glimdra::levels::LevelVerdict v = glimdra::levels::CheckLevel(level, seconds, megabytes);
     std::cout << glimdra::levels::VerdictLine(v) << std::endl;
     all = all && v.verdict == glimdra::levels::Verdict::Route;
     if (!routes.empty() && v.verdict == glimdra::levels::Verdict::Route)
@@ -116,6 +144,7 @@ int main(int argc, char** argv) {
   }
   if (command != "check") return Usage();
   double seconds = DefaultSeconds;
+  int32_t megabytes = glimdra::levels::DefaultMaxMegabytes;
   std::string routes;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -123,11 +152,13 @@ int main(int argc, char** argv) {
       char* end = nullptr;
       seconds = std::strtod(argv[++i], &end);
       if (*end != '\0' || !(seconds > 0) || seconds > 86400) return Usage();
+    } else if (arg == "--max-memory" && i + 1 < argc) {
+      if (!glimdra::ParseInteger(argv[++i], megabytes, 16, 1024 * 1024)) return Usage();
     } else if (arg == "--routes" && i + 1 < argc) {
       routes = argv[++i];
     } else {
       return Usage();
     }
   }
-  return Check(path, seconds, routes);
+  return Check(path, seconds, megabytes, routes);
 }

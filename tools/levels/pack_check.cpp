@@ -37,8 +37,9 @@ constexpr size_t NarrowWidth = 300;
 // The built-in levels keep at most about 2,000 positions in one tick; a
 // maze that needs ten times more is searched narrowly at once.
 constexpr size_t WideTick = 20000;
-// Each position kept costs a few kilobytes: the exact search stops short of
-// half a gigabyte in one tick rather than fill the machine's memory.
+// A tick this wide is a search that will not end in any reasonable time.
+// Each position kept costs a few kilobytes, so the memory limit (which also
+// counts the tick before and the keys) usually ends such a search first.
 constexpr size_t WidestExactTick = 120000;
 
 bool Run(replay::ReplayEngine& engine, const std::string& line) {
@@ -87,7 +88,7 @@ LevelText TextOfLevel(int32_t level) {
 
 }  // namespace
 
-LevelVerdict CheckLevel(int32_t level, double maxSeconds) {
+LevelVerdict CheckLevel(int32_t level, double maxSeconds, int32_t maxMegabytes) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point begin = Clock::now();
   auto left = [&] { return maxSeconds - std::chrono::duration<double>(Clock::now() - begin).count(); };
@@ -136,6 +137,7 @@ LevelVerdict CheckLevel(int32_t level, double maxSeconds) {
   frozen.maxTicks = 20 * (Levels.TimeLimit + 1);
   frozen.maxSeconds = maxSeconds / 2;
   frozen.giveUpWidth = WideTick;
+  frozen.maxStoredBytes = static_cast<size_t>(maxMegabytes) * 1024 * 1024;
   routes::RestoreGame(start);
   routes::SearchResult found = routes::SearchRoute(engine, frozen);
   if (accept(found)) return verdict;
@@ -143,7 +145,7 @@ LevelVerdict CheckLevel(int32_t level, double maxSeconds) {
   // 2. The same, keeping only the first few hundred positions of each tick:
   //    mazes whose switches and rotors keep changing the floor have too many
   //    positions to keep them all, but a narrow search still finds a way.
-  if (found.outOfTime || found.tooWide) {
+  if (found.outOfTime || found.tooWide || found.outOfMemory) {
     routes::SearchOptions narrow = frozen;
     narrow.maxWidth = NarrowWidth;
     narrow.maxSeconds = left() / 2;
@@ -158,13 +160,19 @@ LevelVerdict CheckLevel(int32_t level, double maxSeconds) {
   exact.maxTicks = allPlay;
   exact.maxSeconds = left() > 0.01 ? left() : 0.01;
   exact.giveUpWidth = WidestExactTick;
+  exact.maxStoredBytes = frozen.maxStoredBytes;
   routes::RestoreGame(start);
   found = routes::SearchRoute(engine, exact);
   if (accept(found)) return verdict;
   verdict.ticks = found.ticksSearched;
   verdict.positions = found.positions;
   const std::string seed = portals ? "; portals with seed 1" : "";
-  if (found.tooWide) {
+  if (found.outOfMemory) {
+    verdict.verdict = Verdict::NotDecided;
+    verdict.covered = "memory limit of " + Grouped(maxMegabytes) + " MB reached after " +
+                      Grouped(found.ticksSearched) + " ticks of play, " + Grouped(found.positions) +
+                      " positions" + seed;
+  } else if (found.tooWide) {
     verdict.verdict = Verdict::NotDecided;
     verdict.covered = "more than " + Grouped(static_cast<int64_t>(WidestExactTick)) +
                       " positions in one tick after " + Grouped(found.ticksSearched) + " ticks of play" +

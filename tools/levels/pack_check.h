@@ -22,9 +22,15 @@ struct LevelVerdict {
   std::vector<std::string> script;  // route: the replay script
 };
 
+// What a level's search may keep at once unless told otherwise: far more
+// than any built-in level needs (a few tens of megabytes), well short of
+// what a small dense maze would take (gigabytes).
+constexpr int32_t DefaultMaxMegabytes = 256;
+
 // Checks level `level` of the level set in play (the pack must be in use).
-// `maxSeconds` is the whole budget of this level.
-LevelVerdict CheckLevel(int32_t level, double maxSeconds);
+// `maxSeconds` is the whole budget of this level, `maxMegabytes` what its
+// search may keep at once; a level that reaches either is not decided.
+LevelVerdict CheckLevel(int32_t level, double maxSeconds, int32_t maxMegabytes = DefaultMaxMegabytes);
 
 // "3 Hidden Way: route, 186 ticks, score 7390" and the like.
 std::string VerdictLine(const LevelVerdict& verdict);

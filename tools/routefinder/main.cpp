@@ -1,12 +1,12 @@
 // glimdra-routefinder LEVEL [SEED] [--random] [--freeze-clock] [--loose] [--play-only]
-//                     [--progress] [--max-ticks N] [--max-width N]
+//                     [--progress] [--max-ticks N] [--max-width N] [--max-memory MB]
 //
 // Plays level LEVEL as a practice game with the given seed (default 1) and
 // searches every sequence of held arrow keys for the shortest win. Prints the
 // route as replay script lines on standard output and what the search found
 // on standard error. Run it in a folder holding DATA/, like the game.
-// Exit status: 0 a route was found, 3 the search proves there is none,
-// 1 bad arguments.
+// Exit status: 0 a route was found, 3 the search found none, 2 it reached
+// its memory limit first (nothing decided), 1 bad arguments.
 #include <cstdint>
 #include <iostream>
 #include <limits>
@@ -39,7 +39,7 @@ void PrintCells(const char* title, const std::array<bool, 100>& cells) {
 
 constexpr const char* UsageLine =
     "usage: glimdra-routefinder LEVEL [SEED] [--random] [--freeze-clock] [--loose] [--play-only] "
-    "[--progress] [--max-ticks N] [--max-width N]\n";
+    "[--progress] [--max-ticks N] [--max-width N] [--max-memory MB]\n";
 
 int Usage() {
   std::cerr << UsageLine;
@@ -51,7 +51,9 @@ int Help() {
             << "Searches level LEVEL (1-9), played as a practice game with random seed SEED (default 1),\n"
                "for the shortest win. Prints the route as replay script lines; what the search found\n"
                "goes to standard error. Run it in a folder holding DATA/, like the game.\n"
-               "Exit status: 0 a route was found, 3 the search proves there is none, 1 bad arguments.\n";
+               "--max-memory caps what the search keeps at once (default 256 MB).\n"
+               "Exit status: 0 a route was found, 3 the search found none, 2 it reached its memory\n"
+               "limit first (nothing decided), 1 bad arguments.\n";
   return 0;
 }
 
@@ -70,6 +72,7 @@ bool ReadNumber(const char* what, const std::string& text, Integer& value, int64
 int main(int argc, char** argv) {
   using namespace glimdra;
   routes::SearchOptions options;
+  int32_t megabytes = 256;
   uint32_t seed = 1;
   int positional = 0;
   for (int i = 1; i < argc; ++i) {
@@ -88,6 +91,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--max-width" && i + 1 < argc) {
       if (!ReadNumber("--max-width", argv[++i], options.maxWidth, 0, std::numeric_limits<int64_t>::max()))
         return 1;
+    } else if (arg == "--max-memory" && i + 1 < argc) {
+      if (!ReadNumber("--max-memory", argv[++i], megabytes, 16, 1024 * 1024)) return 1;
     } else if (arg == "--max-ticks" && i + 1 < argc) {
       if (!ReadNumber("--max-ticks", argv[++i], options.maxTicks, 1, std::numeric_limits<int32_t>::max()))
         return 1;
@@ -102,6 +107,7 @@ int main(int argc, char** argv) {
     }
   }
   if (positional == 0) return Usage();
+  options.maxStoredBytes = static_cast<size_t>(megabytes) * 1024 * 1024;
 
   NullBuffer nothing;
   std::ostream quiet(&nothing);
@@ -120,6 +126,11 @@ int main(int argc, char** argv) {
   }
 
   const routes::SearchResult found = routes::SearchRoute(engine, options);
+  if (found.outOfMemory) {
+    std::cerr << "not decided: the memory limit of " << megabytes << " MB was reached after "
+              << found.ticksSearched << " ticks, " << found.positions << " positions\n";
+    return 2;
+  }
   std::cerr << (found.won ? "route found" : "no route") << ": " << found.keys.size()
             << " ticks after the slide, " << found.positions << " positions, at most " << found.widestTick
             << " in one tick\n";

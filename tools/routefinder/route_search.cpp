@@ -1,6 +1,8 @@
 #include "route_search.h"
 
+#include <algorithm>
 #include <chrono>
+#include <deque>
 #include <iostream>
 #include <string>
 #include <unordered_map>
@@ -53,6 +55,14 @@ std::vector<int32_t> KeysOf(const std::vector<Step>& steps, int32_t step) {
 
 SearchResult Search(replay::ReplayEngine& engine, const SearchOptions& options);
 
+// What keeping a position costs: the snapshot and its name, and its key in
+// a set or map of keys (the key's characters and the node around them).
+constexpr size_t NodeBytes = 64;
+size_t PositionBytes(const Position& position) {
+  return sizeof(Position) + position.snapshot.levels.LevelName.capacity();
+}
+size_t KeyBytes(const std::string& key) { return key.capacity() + NodeBytes; }
+
 }  // namespace
 
 SearchResult SearchRoute(replay::ReplayEngine& engine, const SearchOptions& options) {
@@ -72,7 +82,10 @@ namespace {
 SearchResult Search(replay::ReplayEngine& engine, const SearchOptions& options) {
   SearchResult result;
   std::vector<Step> steps;
-  std::vector<Position> frontier{{CaptureGame(), -1}};
+  // Positions are kept in blocks rather than one array that doubles: a
+  // doubling array holds twice what it needs, and three times while it
+  // moves, which the memory budget would not see.
+  std::deque<Position> frontier{{CaptureGame(), -1}};
   const int32_t timeOutTicks = 20 * (Levels.TimeLimit + 1);
   std::unordered_set<std::string> everSeen;
   const bool global = options.freezeClock || options.loose;
@@ -81,14 +94,20 @@ SearchResult Search(replay::ReplayEngine& engine, const SearchOptions& options) 
   const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                         std::chrono::duration<double>(options.maxSeconds));
 
+  // The bytes counted against the memory budget: everSeen's keys, the
+  // frontier's positions, and this tick's positions and keys.
+  size_t everSeenBytes = 0;
+  size_t frontierBytes = PositionBytes(frontier.front());
+
   for (int32_t tick = 0; tick < options.maxTicks && !frontier.empty(); ++tick) {
     result.ticksSearched = tick;
     if (options.maxSeconds > 0 && Clock::now() >= deadline) {
       result.outOfTime = true;
       break;
     }
-    std::vector<Position> next;
+    std::deque<Position> next;
     std::unordered_map<std::string, size_t> seen;
+    size_t nextBytes = 0;
     size_t tried = 0;
     for (const Position& from : frontier) {
       // A wide tick can take long on its own: the budget is checked within it.
@@ -125,11 +144,23 @@ SearchResult Search(replay::ReplayEngine& engine, const SearchOptions& options) 
         if (options.freezeClock) Levels.LevelTicks = 0;
         GameSnapshot after = CaptureGame();
         std::string playKey = PlayKey(after, options.withRandom, !options.loose, options.playOnly);
-        if (global && !everSeen.insert(playKey).second) continue;
+        if (global) {
+          if (!everSeen.insert(playKey).second) continue;
+          everSeenBytes += KeyBytes(playKey);
+        }
+        const size_t keyBytes = KeyBytes(playKey);
         auto inserted = seen.emplace(std::move(playKey), next.size());
         if (!inserted.second) continue;
         next.push_back({std::move(after), step});
         ++result.positions;
+        nextBytes += keyBytes + PositionBytes(next.back());
+        const size_t stored = everSeenBytes + frontierBytes + nextBytes + steps.capacity() * sizeof(Step) +
+                              (everSeen.bucket_count() + seen.bucket_count()) * sizeof(void*);
+        result.storedBytes = std::max(result.storedBytes, stored);
+        if (options.maxStoredBytes > 0 && stored > options.maxStoredBytes) {
+          result.outOfMemory = true;
+          return result;
+        }
       }
     }
     if (next.empty()) {
@@ -148,6 +179,8 @@ SearchResult Search(replay::ReplayEngine& engine, const SearchOptions& options) 
     if (options.progress && tick % 50 == 0)
       std::cerr << "tick " << tick << ": " << next.size() << " positions\n";
     frontier = std::move(next);
+    frontierBytes = 0;
+    for (const Position& position : frontier) frontierBytes += PositionBytes(position);
     result.ticksSearched = tick + 1;
   }
   if (!frontier.empty() && result.keys.empty()) result.keys = KeysOf(steps, frontier.front().step);

@@ -38,6 +38,12 @@ struct SearchOptions {
   // Wall-clock budget in seconds; 0 means none. When it runs out the search
   // stops with `outOfTime` set and decides nothing.
   double maxSeconds = 0;
+  // Memory budget in bytes for what the search keeps (the positions of this
+  // tick and the next, the keys that tell them apart, the steps back to the
+  // start); 0 means none. When it is reached the search stops with
+  // `outOfMemory` set and decides nothing: a dense maze can otherwise keep
+  // gigabytes well within its time.
+  size_t maxStoredBytes = 0;
 };
 
 struct SearchResult {
@@ -45,8 +51,10 @@ struct SearchResult {
   // One entry per tick after the level has appeared: 0 or the arrow key held.
   std::vector<int32_t> keys;
   bool outOfTime = false;
-  bool dropped = false;  // the width limit dropped positions
-  bool tooWide = false;  // stopped at giveUpWidth
+  bool dropped = false;      // the width limit dropped positions
+  bool tooWide = false;      // stopped at giveUpWidth
+  bool outOfMemory = false;  // stopped at maxStoredBytes
+  size_t storedBytes = 0;    // the most the search kept at once, as counted against maxStoredBytes
   // Ticks searched: when the frontier emptied, or the tick the search stopped.
   int32_t ticksSearched = 0;
   int64_t positions = 0;  // distinct positions visited
