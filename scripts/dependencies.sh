@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, when they are missing. Sourced
-# by play.sh, which needs only what builds and plays the game, and check.sh,
-# which needs the test tools besides.
+# by play.sh, which needs only what builds and plays the game, check.sh,
+# which needs the test tools besides, and windows.sh and web.sh. check.sh
+# installs the Windows and web builds' packages too, before it starts those
+# builds side by side: two apt-get at once would fight over its lock.
 set -euo pipefail
 
 # Building and playing.
@@ -16,6 +18,15 @@ glimdra_test_packages=(
   xvfb xauth xdotool x11-utils x11-xkb-utils openbox imagemagick valgrind
 )
 
+# The Windows build: the cross compiler, Wine, and apt-get source's dpkg-dev.
+glimdra_windows_packages=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 dpkg-dev
+  cmake pkg-config make xvfb xauth xdotool x11-utils imagemagick
+)
+# The page: dpkg-dev fetches the source packages; python3 serves the page
+# to the browser test.
+glimdra_web_packages=(emscripten chromium dpkg-dev python3 cmake pkg-config)
+
 # install_missing_packages PACKAGE...
 install_missing_packages() {
   local missing=()
@@ -26,8 +37,17 @@ install_missing_packages() {
   echo "Installing: ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Another apt-get on the machine holds the lock for a while; wait for it.
+  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends "${missing[@]}"
+}
+
+# The page's packages; a node of another origin (NodeSource) is taken as
+# it is.
+install_web_packages() {
+  install_missing_packages "${glimdra_web_packages[@]}"
+  command -v node >/dev/null && command -v npm >/dev/null || install_missing_packages nodejs npm
 }
 
 # timed LABEL NAME COMMAND...: runs the command under a "=== LABEL: NAME"

@@ -4,7 +4,10 @@
 # page and the replay tool with Debian's Emscripten into build-web/, runs
 # the web tests (the replays under node, the same traces as Linux's, the page
 # in headless Chromium) and packs build-web/glimdra-VERSION-web.zip.
-#   GLIMDRA_WEB_CACHE=/var/cache/glimdra-web (the libraries)
+#   GLIMDRA_WEB_CACHE=/var/cache/glimdra-web (the libraries;
+#     GLIMDRA_CACHE_ROOT=DIR makes it DIR/glimdra-web)
+#   GLIMDRA_JOBS=$(nproc) (compile jobs)
+#   GLIMDRA_TEST_JOBS=$GLIMDRA_JOBS (tests at once)
 #   GLIMDRA_NATIVE_BUILD=build-release (a Linux build whose replay tool the
 #     web one is compared with; its glimdra-replay is built when missing)
 #   WEB_TESTS=0 builds and packs without running the tests
@@ -14,22 +17,17 @@ source scripts/dependencies.sh
 source scripts/web_deps.sh
 
 build=build-web
+jobs=${GLIMDRA_JOBS:-$(nproc)}
+test_jobs=${GLIMDRA_TEST_JOBS:-$jobs}
 # What a player's web server needs, all at the top of the build folder.
 page_files=(glimdra.html glimdra.js glimdra.wasm glimdra.data glimdra.png)
 native=$(realpath -m "${GLIMDRA_NATIVE_BUILD:-build-release}")
-
-install_web_tools() {
-  # dpkg-dev fetches the source packages; python3 serves the page to the
-  # browser test. A node of another origin (NodeSource) is taken as it is.
-  install_missing_packages emscripten chromium dpkg-dev python3 cmake pkg-config
-  command -v node >/dev/null && command -v npm >/dev/null || install_missing_packages nodejs npm
-}
 
 native_replay() {
   if [ ! -f "$native/CMakeCache.txt" ]; then
     cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DGLIMDRA_TESTS=OFF -DGLIMDRA_BENCH=OFF
   fi
-  cmake --build "$native" -j"$(nproc)" --target glimdra-replay glimdra_sound_bank
+  cmake --build "$native" -j"$jobs" --target glimdra-replay glimdra_sound_bank
 }
 
 cross_build() {
@@ -39,11 +37,11 @@ cross_build() {
     cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/emscripten.cmake" \
     -DGLIMDRA_WEB_PREFIX="$web_prefix" -DGLIMDRA_NATIVE_BUILD="$native" \
     -DCMAKE_BUILD_TYPE=Release -DGLIMDRA_BENCH=OFF -DGLIMDRA_WERROR=ON
-  cmake --build "$build" -j"$(nproc)"
+  cmake --build "$build" -j"$jobs"
 }
 
 run_tests() {
-  (cd "$build" && ctest -j"$(nproc)" --output-on-failure --timeout 1200)
+  (cd "$build" && ctest -j"$test_jobs" --output-on-failure --timeout 1200)
 }
 
 package() {
@@ -64,7 +62,7 @@ package() {
   echo "packed $build/$name.zip ($(stat -c %s "$build/$name.zip") bytes)"
 }
 
-timed web "tools" install_web_tools
+timed web "tools" install_web_packages
 timed web "libraries" build_web_deps
 timed web "Linux replay tool" native_replay
 timed web "cross build" cross_build

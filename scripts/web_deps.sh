@@ -4,14 +4,15 @@
 # source packages, into a prefix outside the clone. The prefix is named after
 # the package versions, the compiler and the recipe, so it is rebuilt only
 # when one of them changes. Sourced by web.sh; sets web_prefix.
-#   GLIMDRA_WEB_CACHE=/var/cache/glimdra-web (where prefixes live)
+#   GLIMDRA_WEB_CACHE=$GLIMDRA_CACHE_ROOT/glimdra-web (where prefixes live;
+#     GLIMDRA_CACHE_ROOT is /var/cache unless set)
+#   GLIMDRA_JOBS=$(nproc) (compile jobs)
 set -euo pipefail
 web_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# The source packages, the archive's versions and the deb-src entry are the
-# Windows build's, shared.
-source "$web_scripts/windows_deps.sh"
+source "$web_scripts/debian_sources.sh"
 
-web_cache=${GLIMDRA_WEB_CACHE:-/var/cache/glimdra-web}
+web_cache=${GLIMDRA_WEB_CACHE:-$glimdra_cache_root/glimdra-web}
+web_jobs=${GLIMDRA_JOBS:-$(nproc)}
 # Bump when the recipe below changes, so old prefixes are not reused.
 web_recipe=1
 web_sources=(zlib libpng1.6 libsdl2 libsdl2-mixer)
@@ -21,19 +22,10 @@ web_sources=(zlib libpng1.6 libsdl2 libsdl2-mixer)
 # still run.
 sdl_checks="$web_scripts/web/sdl2_checks.cmake"
 
-web_prefix_key() {
-  local key="recipe $web_recipe" package
-  for package in "${web_sources[@]}"; do
-    key+=" $package $(source_versions "$package" | tr '\n' ' ')"
-  done
-  key+=" emcc $(emcc -dumpversion 2>/dev/null)"
-  echo "$key" | sha256sum | cut -c1-12
-}
-
 web_zlib() {  # zlib's CMakeLists wants a Windows resource Debian leaves out
   local dir=$1 prefix=$2
   (cd "$dir" && emconfigure ./configure --static --prefix="$prefix" >configure-web.log 2>&1 &&
-    emmake make -j2 libz.a >make-web.log 2>&1 && emmake make install >install-web.log 2>&1) ||
+    emmake make -j"$web_jobs" libz.a >make-web.log 2>&1 && emmake make install >install-web.log 2>&1) ||
     { echo "building $dir failed" >&2; tail -30 "$dir"/*-web.log >&2; return 1; }
 }
 
@@ -43,7 +35,7 @@ web_cmake() {
   emcmake cmake -S "$dir" -B "$dir/build-web" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF "$@" >"$dir/cmake-web.log" 2>&1 &&
-    cmake --build "$dir/build-web" -j2 >"$dir/build-web.log" 2>&1 &&
+    cmake --build "$dir/build-web" -j"$web_jobs" >"$dir/build-web.log" 2>&1 &&
     cmake --install "$dir/build-web" >"$dir/install-web.log" 2>&1 ||
     { echo "building $dir failed" >&2; tail -30 "$dir"/cmake-web.log "$dir"/build-web.log >&2; return 1; }
 }
@@ -77,39 +69,22 @@ web_png() {
     -DZLIB_LIBRARY="$2/lib/libz.a" -DZLIB_INCLUDE_DIR="$2/include"
 }
 
-# One library: fetched, built, installed and its licence copied, unless an
-# earlier, interrupted run got that far already.
-web_package() {
-  local package=$1 name=$2 builder=$3 work=$4 dir
-  if [ -f "$web_prefix/.done-$package" ]; then
-    echo "  $package: already built"
-    return 0
-  fi
-  local started=$SECONDS
-  dir=$(fetch_source "$package" "$work")
-  "$builder" "$dir" "$web_prefix"
-  copy_licence "$name" "$dir" "$web_prefix"
-  touch "$web_prefix/.done-$package"
-  echo "  $package: built in $((SECONDS - started)) s"
-}
-
 build_web_deps() {
   ensure_deb_src
-  web_prefix="$web_cache/$(web_prefix_key)"
+  web_prefix="$web_cache/$(prefix_key "$web_recipe" "emcc $(emcc -dumpversion 2>/dev/null)" "${web_sources[@]}")"
   if [ -f "$web_prefix/.complete" ]; then
     echo "web libraries: cached in $web_prefix"
     return 0
   fi
   echo "web libraries: building into $web_prefix"
-  as_root mkdir -p "$web_cache"
-  [ -w "$web_cache" ] || as_root chown "$(id -u):$(id -g)" "$web_cache"
+  make_cache_folder "$web_cache"
   mkdir -p "$web_prefix"
   local work started=$SECONDS
   work=$(mktemp -d)
-  web_package zlib zlib web_zlib "$work"
-  web_package libpng1.6 libpng web_png "$work"
-  web_package libsdl2 SDL2 web_sdl2 "$work"
-  web_package libsdl2-mixer SDL2_mixer web_mixer "$work"
+  build_source_package "$web_prefix" zlib zlib web_zlib "$work"
+  build_source_package "$web_prefix" libpng1.6 libpng web_png "$work"
+  build_source_package "$web_prefix" libsdl2 SDL2 web_sdl2 "$work"
+  build_source_package "$web_prefix" libsdl2-mixer SDL2_mixer web_mixer "$work"
   rm -rf "$work"
   touch "$web_prefix/.complete"
   echo "web libraries: built in $((SECONDS - started)) s"

@@ -3,7 +3,10 @@
 # into a cache outside the clone), cross-builds the game, its tools and its
 # tests with MinGW-w64, runs the tests under Wine and packs
 # build-windows/glimdra-VERSION-windows-x64.zip.
-#   GLIMDRA_WINDOWS_CACHE=/var/cache/glimdra-windows (libraries and Wine folder)
+#   GLIMDRA_WINDOWS_CACHE=/var/cache/glimdra-windows (libraries and Wine folder;
+#     GLIMDRA_CACHE_ROOT=DIR makes it DIR/glimdra-windows)
+#   GLIMDRA_JOBS=$(nproc) (compile jobs)
+#   GLIMDRA_TEST_JOBS=$GLIMDRA_JOBS (tests at once)
 #   WINE_SOAK_TICKS=200000 (the soak's ticks under Wine; a million on Linux)
 #   WINDOWS_TESTS=0 builds and packs without running the tests
 set -euo pipefail
@@ -11,10 +14,9 @@ cd "$(dirname "$0")/.."
 source scripts/dependencies.sh
 source scripts/windows_deps.sh
 
-windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 dpkg-dev
-  cmake pkg-config make xvfb xauth xdotool x11-utils imagemagick)
-
 build=build-windows
+jobs=${GLIMDRA_JOBS:-$(nproc)}
+test_jobs=${GLIMDRA_TEST_JOBS:-$jobs}
 export GLIMDRA_WINEPREFIX=${GLIMDRA_WINEPREFIX:-$windows_cache/wine}
 
 make_wine_prefix() {
@@ -35,15 +37,40 @@ cross_build() {
     cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
     -DGLIMDRA_WINDOWS_PREFIX="$windows_prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DGLIMDRA_BENCH=OFF -DGLIMDRA_WERROR=ON
-  cmake --build "$build" -j"$(nproc)"
+  cmake --build "$build" -j"$jobs"
 }
 
 run_tests() {
   # Now and then Wine fails to start a program at all (the test "fails" in
   # a hundredth of a second with no output of its own); a failed test is run
-  # once more, so only a test that fails twice fails the step.
+  # once more, so only a test that fails twice fails the step. Each test run
+  # twice is named afterwards, so a flaky one is seen.
+  local status=0
   (cd "$build" && GLIMDRA_SOAK_TICKS=${WINE_SOAK_TICKS:-200000} \
-    ctest -j"$(nproc)" --output-on-failure --timeout 1800 --repeat until-pass:2)
+    ctest -j"$test_jobs" --output-on-failure --timeout 1800 --repeat until-pass:2) 2>&1 |
+    tee "$build/wine-tests.log" || status=$?
+  name_retried_tests "$build/wine-tests.log"
+  return "$status"
+}
+
+# Prints "=== windows: retried: TEST (failed, then passed)" or "(failed
+# twice)" for every test ctest started twice in the log.
+name_retried_tests() {
+  awk '
+    /^ *Start +[0-9]+: / {
+      sub(/^ *Start +[0-9]+: /, "")
+      if (starts[$1]++ == 0) order[++count] = $1
+    }
+    / Test +#[0-9]+: / {
+      line = $0
+      sub(/.* Test +#[0-9]+: /, "", line)
+      split(line, words, " ")
+      result[words[1]] = line ~ / Passed / ? "failed, then passed" : "failed twice"
+    }
+    END {
+      for (i = 1; i <= count; i++)
+        if (starts[order[i]] > 1) printf "=== windows: retried: %s (%s)\n", order[i], result[order[i]]
+    }' "$1"
 }
 
 package() {
@@ -64,21 +91,27 @@ package() {
   echo "packed $build/$name.zip ($(stat -c %s "$build/$name.zip") bytes)"
 }
 
+wine_started=0
 finish() {
-  # Wine leaves its server running for a while; this run's ends with it.
-  WINEPREFIX=$GLIMDRA_WINEPREFIX wineserver -k 2>/dev/null || true
+  # Wine leaves its server running for a while; this run's ends with it
+  # (only this run's: another one's, in the same Wine folder, is left be).
+  [ "$wine_started" = 0 ] || WINEPREFIX=$GLIMDRA_WINEPREFIX wineserver -k 2>/dev/null || true
 }
 trap finish EXIT
 
-timed windows "tools" install_missing_packages "${windows_packages[@]}"
+timed windows "tools" install_missing_packages "${glimdra_windows_packages[@]}"
 timed windows "libraries" build_windows_deps
 timed windows "Wine folder" make_wine_prefix
 # One Wine server for every generator and test program, instead of one each,
 # with Wine's own background services started here, away from the output
 # of any test: ctest would otherwise wait for them to close it.
 start_wine() {
-  WINEPREFIX=$GLIMDRA_WINEPREFIX wineserver -p
-  scripts/wine-run.sh wineboot </dev/null >/dev/null 2>&1
+  local another="is another run using it? GLIMDRA_WINEPREFIX=DIR gives this one a Wine folder of its own"
+  WINEPREFIX=$GLIMDRA_WINEPREFIX wineserver -p ||
+    { echo "wineserver did not start in $GLIMDRA_WINEPREFIX: $another" >&2; return 1; }
+  wine_started=1
+  scripts/wine-run.sh wineboot </dev/null >/dev/null 2>&1 ||
+    { echo "wineboot failed in $GLIMDRA_WINEPREFIX: $another" >&2; return 1; }
 }
 start_wine
 timed windows "cross build" cross_build
