@@ -7,6 +7,9 @@ namespace glimdra {
 
 namespace {
 
+// Not in the module registry: who hears of problems is the process's (the
+// page shows them; elsewhere they go to standard error), installed once and
+// kept through every game, reset and snapshot.
 ProblemListener& Listener() {
   static ProblemListener listener;
   return listener;

@@ -1,35 +1,12 @@
-// The maze rules: floor kinds, items, the hero's action modes and one tick of
-// play.
+// The maze rules: the hero's action modes and one tick of play on the floor
+// kinds and items of gamedata/maze_kinds.h.
 #pragma once
 #include <array>
 #include <cstdint>
 
+#include "gamedata/maze_kinds.h"
+
 namespace glimdra {
-
-enum FloorKind : int32_t {
-  fkHole = 0,
-  fkFloor = 1,
-  fkJump = 2,
-  fkLift = 3,
-  fkRotor = 4,
-  fkSwitch = 5,
-  fkPortal = 6,
-  fkCrumble = 7,
-  fkInvisible = 8,
-  fkGap = 9,
-  fkBridge = 10,
-  fkExit = 11,
-};
-
-enum ItemKind : int32_t {
-  itNone = 0,
-  itHeart = 1,
-  itKey = 2,
-  itClock = 3,
-  itFriend = 4,
-  itTreasure1 = 5,
-  itTreasure2 = 6,
-};
 
 enum ActionMode : int32_t {
   acIdle = 0,

@@ -12,16 +12,14 @@ GGraphUnit GGraph;
 
 namespace {
 
-std::vector<std::string> problems;
-
 // A sheet that did not load draws nothing; the player is told which file.
 void NoteIfUnread(const TAnimBitmap& sheet, const char* fileName) {
   if (sheet.Loaded) return;
   std::string shown = fileName;
   std::replace(shown.begin(), shown.end(), '\\', '/');
   const bool there = PathExists(ResolveGamePath(fileName));
-  problems.push_back("cannot read the artwork '" + shown +
-                     "': " + (there ? "not a picture sheet the game can read" : "no such file"));
+  GGraph.Problems.push_back("cannot read the artwork '" + shown +
+                            "': " + (there ? "not a picture sheet the game can read" : "no such file"));
 }
 
 }  // namespace
@@ -68,7 +66,7 @@ TAnimBitmap& AssetSheet(GGraphUnit& graphics, const GameAsset& asset) {
 
 void LoadGameGraphics() {
   GGraphUnit& g = GGraph;
-  problems.clear();
+  g.Problems.clear();
   for (const GameAsset& asset : GameAssets()) {
     TAnimBitmap& sheet = AssetSheet(g, asset);
     switch (asset.Kind) {
@@ -89,7 +87,7 @@ void LoadGameGraphics() {
   g.sh.OffsetY -= 2;
 }
 
-const std::vector<std::string>& GameGraphicsProblems() { return problems; }
+const std::vector<std::string>& GameGraphicsProblems() { return GGraph.Problems; }
 
 void ReleaseGameAssets() {
   FreeSoundBank();

@@ -18,6 +18,7 @@ struct GGraphUnit {
   TAnimBitmap cbw, CBXXX, CBXXXS, sh;
   TAnimBitmap brk09, Heart, Clsm, Key;
   TBitmapFont FNT6MWB, FNT6SWBB, FNT6SWB, FNT6SGB, FNT6SRB, FNT6SYB, FNT6SCB;
+  std::vector<std::string> Problems;  // see GameGraphicsProblems()
 };
 extern GGraphUnit GGraph;
 

@@ -18,6 +18,9 @@ namespace {
 constexpr const char* TemporaryMark = ".tmp-";
 constexpr size_t TemporaryTail = 6;  // mkstemp's "XXXXXX"
 
+// Not in the module registry (platform has no modules): who hears of a
+// replaced file (the page's storage, which keeps it) is the process's,
+// installed once and kept through every game.
 ReplacedFileListener& Listener() {
   static ReplacedFileListener listener;
   return listener;

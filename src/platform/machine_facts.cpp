@@ -19,6 +19,9 @@ namespace glimdra {
 
 namespace {
 
+// Not in the module registry (platform has no modules): where the facts of
+// the machine come from is the process's, the system itself unless a test
+// or the replay tool installs another (ResetAllModules puts the system back).
 MachineFactsSource& InstalledSource() {
   static MachineFactsSource source;
   return source;

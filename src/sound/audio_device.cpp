@@ -15,6 +15,11 @@ class SilentAudio final : public AudioDevice {
   bool IsPlaying() override { return false; }
 };
 
+// Not in the module registry: the device is the process's (the sound card,
+// or the replay tool's model of one), installed by the front end, and a
+// snapshot's restore must leave it as it is (ResetAllModules puts the silent
+// one back). The silent device holds nothing; it is not const only because a
+// device's calls are not.
 SilentAudio silentAudio;
 AudioDevice* installed = &silentAudio;
 

@@ -13,8 +13,10 @@ SoundUnit Sound;
 
 namespace {
 
+// Not in the module registry: who watches the sound calls is the process's
+// (the replay tool prints them, a test records them), installed by it and
+// left as it is by a snapshot's restore (ResetAllModules removes it).
 SoundObserver observer;
-std::string bankProblem;
 
 void Report(const char* way, int32_t slot) {
   if (observer) observer(way, slot);
@@ -69,15 +71,15 @@ void LoadSoundBank() {
   // Without the file the game is silent; a drive that fails half-way simply
   // ends the bank where the bytes end.
   const FileRead bank = ReadWholeFile(ResolveGamePath("data/one.sf"));
-  bankProblem = bank.Ok ? "" : bank.Error;
+  Sound.BankProblem = bank.Ok ? "" : bank.Error;
   ReadRecords(reinterpret_cast<const uint8_t*>(bank.Bytes.data()), bank.Bytes.size());
 }
 
-const std::string& SoundBankProblem() { return bankProblem; }
+const std::string& SoundBankProblem() { return Sound.BankProblem; }
 
 void LoadSoundBankFromMemory(const uint8_t* data, size_t size) {
   FreeSoundBank();
-  bankProblem.clear();
+  Sound.BankProblem.clear();
   if (data) ReadRecords(data, size);
 }
 

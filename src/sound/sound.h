@@ -21,6 +21,7 @@ struct TSoundSlot {
 struct SoundUnit {
   std::array<TSoundSlot, SoundSlotCount> SoundSlots;
   bool SoundOn = false;
+  std::string BankProblem;  // see SoundBankProblem()
 };
 extern SoundUnit Sound;
 

@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/maze_rules.h"
 #include "gamedata/levels.h"
+#include "support/counting_host.h"
 #include "support/test_support.h"
 
 namespace glimdra {

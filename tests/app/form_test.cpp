@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "gamedata/levels.h"
 #include "sound/sound.h"
+#include "support/counting_host.h"
 #include "support/test_support.h"
 
 namespace glimdra {
@@ -143,6 +144,28 @@ TEST_F(FormTest, LosingTheForegroundPausesOnlyDuringPlay) {
   Game.GameState = gsPlay;
   AppDeactivate();
   EXPECT_TRUE(Game.Paused);
+}
+
+// The form records releases of the arrow keys only: every other key stays
+// latched in the key table (base/key_array.h) until a handler clears it.
+// Running, but no window shown: keys go straight to the table.
+TEST(FormKeyTableTest, OnlyArrowReleasesReachTheTable) {
+  testing::ResetAllModules();
+  GlimdraForm.Running = true;
+  struct Case {
+    int32_t key;
+    bool downAfterRelease;
+  };
+  const Case cases[] = {{vk::Left, false},  {vk::Up, false},  {vk::Right, false},
+                        {vk::Down, false},  {vk::KeyX, true}, {vk::Space, true},
+                        {vk::Return, true}, {36, true},       {41, true}};
+  for (const Case& c : cases) {
+    ClearKeys();
+    FormKeyDown(c.key);
+    FormKeyUp(c.key);
+    EXPECT_EQ(IsKeyDown(c.key), c.downAfterRelease) << c.key;
+  }
+  testing::ResetAllModules();
 }
 
 }  // namespace

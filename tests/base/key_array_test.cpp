@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/form.h"
 #include "support/test_support.h"
 
 namespace glimdra {
@@ -41,25 +40,6 @@ TEST_F(KeyArrayTest, AutoRepeatOnlySetsTheEntryAgain) {
   int down = 0;
   for (uint8_t entry : KeyArray) down += entry;
   EXPECT_EQ(down, 1);
-}
-
-// The window records releases of the arrow keys only: every other key stays
-// latched until a handler clears the table.
-TEST_F(KeyArrayTest, OnlyArrowReleasesReachTheTable) {
-  GlimdraForm.Running = true;
-  struct Case {
-    int32_t key;
-    bool downAfterRelease;
-  };
-  const Case cases[] = {{vk::Left, false},  {vk::Up, false},  {vk::Right, false},
-                        {vk::Down, false},  {vk::KeyX, true}, {vk::Space, true},
-                        {vk::Return, true}, {36, true},       {41, true}};
-  for (const Case& c : cases) {
-    ClearKeys();
-    FormKeyDown(c.key);
-    FormKeyUp(c.key);
-    EXPECT_EQ(IsKeyDown(c.key), c.downAfterRelease) << c.key;
-  }
 }
 
 }  // namespace

@@ -102,8 +102,8 @@ TEST_F(EditorViewTest, TheEditorScreen) {
   SetCursor(session.Model, 4, 5);
   PaintBrush(session.Model);
   PrepareEditorLevel(session.Model);
-  DrawEditor(session, GlimdraForm.Screen);
-  const std::string picture = testing::PictureAsText(GlimdraForm.Screen, 0, 400);
+  DrawEditor(session, screen_);
+  const std::string picture = testing::PictureAsText(screen_, 0, 400);
   // The golden file is found from where the suite runs, not the temp folder.
   const std::string here = folder_.Path();
   ASSERT_EQ(chdir((testing::BuildDir() + "/tests").c_str()), 0);
@@ -115,21 +115,21 @@ TEST_F(EditorViewTest, TheMessagesPageCoversTheEditorAndLeavesNothingBehindWhenC
   EditorSession session;
   ASSERT_TRUE(OpenPack(session.Model, "m.pack"));
   PrepareEditorLevel(session.Model);
-  DrawEditor(session, GlimdraForm.Screen);
-  const std::vector<uint8_t> editing = GlimdraForm.Screen.Pixels;
+  DrawEditor(session, screen_);
+  const std::vector<uint8_t> editing = screen_.Pixels;
   session.Model.Messages = {"m.pack:3: level 1 row 1 column 2: unknown item letter 'x' is no item"};
   session.Mode = EditorMode::ShowingMessages;
-  DrawEditor(session, GlimdraForm.Screen);
+  DrawEditor(session, screen_);
   // The first line's text, and the colon after the file name that the
   // font has no glyph for (the seventh character, drawn as two dots).
-  EXPECT_TRUE(Drawn(GlimdraForm.Screen, {12, 32, 6 * GlyphAdvance, LineHeight}));
+  EXPECT_TRUE(Drawn(screen_, {12, 32, 6 * GlyphAdvance, LineHeight}));
   const int32_t colonX = 12 + 6 * GlyphAdvance;
-  EXPECT_NE(PeekPixel(GlimdraForm.Screen, colonX + 7, 32 + 4), 0);
-  EXPECT_NE(PeekPixel(GlimdraForm.Screen, colonX + 7, 32 + 11), 0);
-  EXPECT_EQ(PeekPixel(GlimdraForm.Screen, colonX + 7, 32 + 8), 0);
+  EXPECT_NE(PeekPixel(screen_, colonX + 7, 32 + 4), 0);
+  EXPECT_NE(PeekPixel(screen_, colonX + 7, 32 + 11), 0);
+  EXPECT_EQ(PeekPixel(screen_, colonX + 7, 32 + 8), 0);
   session.Mode = EditorMode::Editing;
-  DrawEditor(session, GlimdraForm.Screen);
-  EXPECT_EQ(GlimdraForm.Screen.Pixels, editing);
+  DrawEditor(session, screen_);
+  EXPECT_EQ(screen_.Pixels, editing);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class GameTickTest : public ScreenFixture {
   void PaintBlocks() {
     for (int32_t y = 0; y < 400; ++y)
       for (int32_t x = 0; x < 640; ++x)
-        GlimdraForm.Screen.Row(y)[x] = static_cast<uint8_t>(1 + (x / 20 + 32 * (y / 20)) % 250);
+        screen_.Row(y)[x] = static_cast<uint8_t>(1 + (x / 20 + 32 * (y / 20)) % 250);
   }
 };
 
@@ -59,9 +59,9 @@ TEST_F(GameTickTest, RefreshesOnlyWhenTheStateStayed) {
 
 TEST_F(GameTickTest, StartStateRunsNoHandler) {
   Game.GameState = gsStart;
-  const Surface before = GlimdraForm.Screen;
+  const Surface before = screen_;
   GameTick();
-  EXPECT_EQ(GlimdraForm.Screen.Pixels, before.Pixels);
+  EXPECT_EQ(screen_.Pixels, before.Pixels);
   EXPECT_EQ(Levels.AnimTicks, 1);
 }
 
@@ -120,7 +120,7 @@ TEST_F(GameTickTest, PauseFreezesTheClockUntilAKeyResumes) {
 TEST_F(GameTickTest, PauseNeverMovesTheOuterRingOrTheCentreZone) {
   EnterPlay();
   PaintBlocks();
-  const Surface painted = GlimdraForm.Screen;
+  const Surface painted = screen_;
   Game.Paused = false;
   PauseGame();  // the snapshot is the painted picture
   for (int i = 0; i < 200; ++i) ASSERT_TRUE(PauseTick());
@@ -130,7 +130,7 @@ TEST_F(GameTickTest, PauseNeverMovesTheOuterRingOrTheCentreZone) {
       const bool ring = x < 20 || x >= 620 || y < 20 || y >= 380;
       const bool centre = x >= 80 && x < 560 && y >= 140 && y < 260;
       const bool box = x >= 100 && x < 541 && y >= 160 && y < 241;
-      const bool same = GlimdraForm.Screen.Row(y)[x] == painted.Row(y)[x];
+      const bool same = screen_.Row(y)[x] == painted.Row(y)[x];
       if (ring || (centre && !box)) {
         ASSERT_TRUE(same) << "pixel " << x << "," << y << " moved";
       } else if (!box && !same) {
@@ -143,15 +143,15 @@ TEST_F(GameTickTest, PauseNeverMovesTheOuterRingOrTheCentreZone) {
 TEST_F(GameTickTest, PauseBoxIsDrawnEveryPausedTick) {
   EnterPlay();
   PaintBlocks();
-  const uint8_t evenInside = PeekPixel(GlimdraForm.Screen, 200, 200);
+  const uint8_t evenInside = PeekPixel(screen_, 200, 200);
   PauseGame();
   host_.repaints = 0;
   ASSERT_TRUE(PauseTick());
   EXPECT_EQ(host_.repaints, 1);
-  EXPECT_EQ(PeekPixel(GlimdraForm.Screen, 100, 160), 7);           // light outline
-  EXPECT_EQ(PeekPixel(GlimdraForm.Screen, 540, 240), 0);           // dark edge below and right
-  EXPECT_EQ(PeekPixel(GlimdraForm.Screen, 201, 200), 0);           // checkerboard inside: odd pixels cleared
-  EXPECT_EQ(PeekPixel(GlimdraForm.Screen, 200, 200), evenInside);  // even ones kept
+  EXPECT_EQ(PeekPixel(screen_, 100, 160), 7);           // light outline
+  EXPECT_EQ(PeekPixel(screen_, 540, 240), 0);           // dark edge below and right
+  EXPECT_EQ(PeekPixel(screen_, 201, 200), 0);           // checkerboard inside: odd pixels cleared
+  EXPECT_EQ(PeekPixel(screen_, 200, 200), evenInside);  // even ones kept
 }
 
 TEST_F(GameTickTest, PauseOnlyFromPlay) {

@@ -245,7 +245,7 @@ TEST_F(MenuTest, StartAndCrackLevelBeginAFreshGame) {
   EXPECT_EQ(Hero.TargetRow, Hero.PlayerRow);
   EXPECT_EQ(Hero.PlayerFrame, 1);
   EXPECT_EQ(sounds_.back(), "stop");
-  EXPECT_EQ(Game.DrawTarget, &GlimdraForm.Screen);
+  EXPECT_EQ(Game.DrawTarget, &screen_);
 
   Game.GameState = gsMenu;
   Game.MenuSel = 1;

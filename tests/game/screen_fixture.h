@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/form.h"
 #include "base/random.h"
 #include "game/game.h"
 #include "gfx/dissolve.h"
 #include "gfx/game_graphics.h"
+#include "gfx/surface.h"
 #include "platform/machine_facts.h"
 #include "sound/sound.h"
+#include "support/counting_host.h"
 #include "support/test_support.h"
 
 namespace glimdra {
@@ -27,10 +28,8 @@ class ScreenFixture : public ::testing::Test {
     std::filesystem::create_directory("DATA");
     BuildDissolveOrder();
     RandSeed = 0;
-    GlimdraForm.Screen = Surface(640, 400);
-    GlimdraForm.EFXScreen = Surface(640, 400);
-    Game.DrawTarget = &GlimdraForm.Screen;
-    Game.EFXScreen = &GlimdraForm.EFXScreen;
+    Game.DrawTarget = &screen_;
+    Game.EFXScreen = &efxScreen_;
     SetHost(&host_);
     SetSoundObserver([this](const char* way, int32_t slot) {
       sounds_.push_back(std::string(way) + (slot >= 0 ? " " + std::to_string(slot) : ""));
@@ -50,6 +49,9 @@ class ScreenFixture : public ::testing::Test {
     ASSERT_TRUE(GGraph.FNT6MWB.Glyphs.Loaded) << "artwork missing in " << testing::BuildDir();
   }
 
+  // The two pictures the game draws into, as the form's window would hold them.
+  Surface screen_{640, 400};
+  Surface efxScreen_{640, 400};
   testing::TempFolder folder_;
   testing::CountingHost host_;
   std::vector<std::string> sounds_;

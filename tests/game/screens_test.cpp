@@ -42,11 +42,11 @@ TEST_F(ScreensTest, StoryWaitsForAnyKeyAndReturnsWithoutSound) {
   LoadArtwork();
   ShowStory();
   EXPECT_EQ(Game.GameState, gsStory);
-  const std::vector<uint8_t> shown = GlimdraForm.Screen.Pixels;
-  EXPECT_EQ(shown, GlimdraForm.EFXScreen.Pixels);
+  const std::vector<uint8_t> shown = screen_.Pixels;
+  EXPECT_EQ(shown, efxScreen_.Pixels);
   for (int i = 0; i < 5; ++i) StoryTick();
   EXPECT_EQ(Game.GameState, gsStory);
-  EXPECT_EQ(GlimdraForm.Screen.Pixels, shown);
+  EXPECT_EQ(screen_.Pixels, shown);
   Press({vk::KeyA});
   StoryTick();
   EXPECT_EQ(Game.GameState, gsMenu);
@@ -85,7 +85,7 @@ TEST_F(ScreensTest, DigitGroupMarksFollowTheScore) {
   const int32_t marks[] = {0, 1, 1, 2, 3, 3, 4, 0};
   for (int32_t row = 1; row <= 8; ++row) Settings.WinnersTable[row].Score = scores[row - 1];
   ShowWinners();
-  const Surface& back = GlimdraForm.EFXScreen;
+  const Surface& back = efxScreen_;
   const auto filled = [&](int32_t x, int32_t y, int32_t w, int32_t h) {
     for (int32_t j = y; j < y + h; ++j) {
       for (int32_t i = x; i < x + w; ++i) {
@@ -109,7 +109,7 @@ TEST_F(ScreensTest, DigitGroupMarksFollowTheScore) {
       EXPECT_EQ(PeekPixel(back, lefts[m], t + 79), 0);
     }
   }
-  EXPECT_EQ(GlimdraForm.Screen.Pixels, back.Pixels);  // dissolved onto the screen
+  EXPECT_EQ(screen_.Pixels, back.Pixels);  // dissolved onto the screen
 }
 
 TEST_F(ScreensTest, NameEntryStartsWithTheLastNameAndTheScore) {
@@ -123,8 +123,8 @@ TEST_F(ScreensTest, NameEntryStartsWithTheLastNameAndTheScore) {
   EXPECT_EQ(sounds_, std::vector<std::string>{"once 19"});
   EXPECT_FALSE(AnyKeyDown());
   // The name box on the back buffer.
-  EXPECT_EQ(PeekPixel(GlimdraForm.EFXScreen, 120, 180), 7);
-  EXPECT_EQ(PeekPixel(GlimdraForm.EFXScreen, 519, 220), 7);
+  EXPECT_EQ(PeekPixel(efxScreen_, 120, 180), 7);
+  EXPECT_EQ(PeekPixel(efxScreen_, 519, 220), 7);
 }
 
 TEST_F(ScreensTest, KeysOfOneTickActInTheirFixedOrder) {
@@ -183,15 +183,15 @@ TEST_F(ScreensTest, EnterSortsTheNameInAndShowsTheTable) {
 }
 
 TEST_F(ScreensTest, CursorBlinksAtTheEndOfTheName) {
-  const auto cursorAt = [](int32_t x) {
-    return PeekPixel(GlimdraForm.Screen, x, 185) == 7 && PeekPixel(GlimdraForm.Screen, x + 2, 214) == 7;
+  const auto cursorAt = [this](int32_t x) {
+    return PeekPixel(screen_, x, 185) == 7 && PeekPixel(screen_, x + 2, 214) == 7;
   };
   for (bool artwork : {false, true}) {
     if (artwork) LoadArtwork();
     const int32_t cell = GGraph.FNT6MWB.Glyphs.FrameWidth + 1;
     Game.GameState = gsEnterName;
     TypedName() = "";
-    GlimdraForm.Screen = Surface(640, 400);
+    screen_ = Surface(640, 400);
     Levels.LevelTicks = 2;
     EnterNameTick();
     EXPECT_TRUE(cursorAt(320)) << artwork;
@@ -211,14 +211,14 @@ TEST_F(BlinkingRowTest, NewRowBlinksEveryEightTicksAndKeyReturnsWithMusic) {
   LoadArtwork();
   Game.NewWinnerRank = 3;
   ShowWinners();
-  const std::vector<uint8_t> table = GlimdraForm.Screen.Pixels;
+  const std::vector<uint8_t> table = screen_.Pixels;
   const auto rowDiffers = [&](int32_t& outside) {
     int32_t inside = 0;
     outside = 0;
     for (int32_t y = 0; y < 400; ++y) {
       for (int32_t x = 0; x < 640; ++x) {
         const size_t k = static_cast<size_t>(y * 640 + x);
-        if (GlimdraForm.Screen.Pixels[k] == table[k]) continue;
+        if (screen_.Pixels[k] == table[k]) continue;
         (y >= 30 * 3 + 65 && y < 30 * 3 + 95 ? inside : outside) += 1;
       }
     }
@@ -236,8 +236,8 @@ TEST_F(BlinkingRowTest, NewRowBlinksEveryEightTicksAndKeyReturnsWithMusic) {
     EXPECT_GT(rowDiffers(outside), 0) << ticks;
     EXPECT_EQ(outside, 0);
     for (size_t k = 0; k < table.size(); ++k) {
-      if (GlimdraForm.Screen.Pixels[k] != table[k]) {
-        ASSERT_EQ(GlimdraForm.Screen.Pixels[k], 0);
+      if (screen_.Pixels[k] != table[k]) {
+        ASSERT_EQ(screen_.Pixels[k], 0);
       }
     }
   }
@@ -255,9 +255,9 @@ TEST_F(BlinkingRowTest, NewRowBlinksEveryEightTicksAndKeyReturnsWithMusic) {
 TEST_F(ScreensTest, TableFromTheMenuReturnsWithoutRestartingMusic) {
   ShowWinners();
   EXPECT_EQ(Game.GameState, gsWinners);
-  const std::vector<uint8_t> table = GlimdraForm.Screen.Pixels;
+  const std::vector<uint8_t> table = screen_.Pixels;
   WinnersTick();
-  EXPECT_EQ(GlimdraForm.Screen.Pixels, table);
+  EXPECT_EQ(screen_.Pixels, table);
   KeyDown(vk::Return);
   WinnersTick();
   EXPECT_EQ(Game.GameState, gsMenu);

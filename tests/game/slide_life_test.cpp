@@ -3,12 +3,14 @@
 
 #include <vector>
 
+#include "base/window_host.h"
 #include "game/game.h"
 #include "game/level_slide.h"
 #include "game/maze_rules.h"
 #include "game/playfield.h"
 #include "gfx/game_graphics.h"
 #include "maze_fixture.h"
+#include "support/counting_host.h"
 
 namespace glimdra {
 namespace {

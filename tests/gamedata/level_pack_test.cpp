@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/maze_rules.h"
 #include "gamedata/level_pack_file.h"
 #include "gamedata/levels.h"
+#include "gamedata/maze_kinds.h"
 #include "gamedata/settings.h"
 #include "support/test_support.h"
 

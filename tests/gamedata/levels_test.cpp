@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/maze_rules.h"
+#include "gamedata/maze_kinds.h"
 #include "support/test_support.h"
 
 namespace glimdra {

@@ -14,6 +14,9 @@
 #include "gamedata/settings.h"
 #include "platform/machine_facts.h"
 #include "support/test_support.h"
+#ifdef _WIN32
+#include "platform/windows_machine_facts.h"
+#endif
 
 namespace glimdra {
 namespace {
@@ -294,6 +297,15 @@ TEST_F(MachineTagTest, AnotherFolderGivesAnotherTag) {
   }
   EXPECT_NE(first, second);
 }
+
+#ifdef _WIN32
+// With no source installed the tag is made of the facts Windows gives.
+TEST_F(MachineTagTest, TheFactsOfWindowsAreWhatTheTagIsMadeOf) {
+  const std::string here = BuildMachineTag();
+  UseFacts(ReadWindowsMachineFacts());
+  EXPECT_EQ(BuildMachineTag(), here);
+}
+#endif
 
 }  // namespace
 }  // namespace glimdra

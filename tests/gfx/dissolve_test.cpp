@@ -7,6 +7,7 @@
 
 #include "base/random.h"
 #include "base/window_host.h"
+#include "support/counting_host.h"
 #include "support/test_support.h"
 
 namespace glimdra {

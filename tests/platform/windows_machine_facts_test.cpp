@@ -1,5 +1,5 @@
-// The machine facts of Windows, as the tag reads them when no other source
-// is installed.
+// The machine facts of Windows, as the system gives them (that they are what
+// the machine tag is made of is in tests/gamedata/machine_tag_test.cpp).
 #ifdef _WIN32
 #include "platform/windows_machine_facts.h"
 
@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "gamedata/settings.h"
 #include "platform/machine_facts.h"
 #include "support/test_support.h"
 
@@ -46,11 +45,6 @@ TEST_F(WindowsMachineFactsTest, DescribeThisMachineAndFolder) {
   EXPECT_TRUE(facts.HaveMachineId);
   ASSERT_EQ(facts.MachineId.size(), 36u) << facts.MachineId;
   for (size_t dash : {8u, 13u, 18u, 23u}) EXPECT_EQ(facts.MachineId[dash], '-') << facts.MachineId;
-
-  // These are the facts the tag is made of when no source is installed.
-  const std::string here = BuildMachineTag();
-  SetMachineFactsSource([facts] { return facts; });
-  EXPECT_EQ(BuildMachineTag(), here);
 }
 
 // Folder names reach the tag as UTF-8, whatever the system's code page:

@@ -60,5 +60,15 @@ TEST_F(DataFoldersTest, UserFolderIsCreatedWithItsDataFolder) {
   EXPECT_FALSE(UseUserDataFolder("", Here("share")));
 }
 
+// The options file (app/options_file.h) lives in the configuration folder.
+TEST_F(DataFoldersTest, TheOptionsFileLivesInTheConfigurationFolder) {
+  EXPECT_EQ(OptionsFilePathFor("/home/ann/.cfg", "/home/ann"), "/home/ann/.cfg/glimdra/glimdra.ini");
+  EXPECT_EQ(OptionsFilePathFor("/home/ann/.cfg/", "/home/ann"), "/home/ann/.cfg/glimdra/glimdra.ini");
+  EXPECT_EQ(OptionsFilePathFor(nullptr, "/home/ann"), "/home/ann/.config/glimdra/glimdra.ini");
+  EXPECT_EQ(OptionsFilePathFor("", "/home/ann"), "/home/ann/.config/glimdra/glimdra.ini");
+  EXPECT_EQ(OptionsFilePathFor("relative", "/home/ann"), "/home/ann/.config/glimdra/glimdra.ini");
+  EXPECT_EQ(OptionsFilePathFor(nullptr, nullptr), "");
+}
+
 }  // namespace
 }  // namespace glimdra::sdl

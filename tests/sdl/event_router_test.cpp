@@ -19,6 +19,7 @@
 #include "gamedata/levels.h"
 #include "platform/posix_calls.h"
 #include "sdl/game_window.h"
+#include "support/counting_host.h"
 #include "support/test_support.h"
 
 namespace glimdra::sdl {

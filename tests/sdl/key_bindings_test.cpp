@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "sdl/event_router.h"
 #include "sdl/game_window.h"
+#include "support/counting_host.h"
 #include "support/test_support.h"
 
 namespace glimdra::sdl {

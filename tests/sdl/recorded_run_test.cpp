@@ -20,6 +20,7 @@
 #include "sdl/event_router.h"
 #include "sdl/game_window.h"
 #include "sound/sound.h"
+#include "support/counting_host.h"
 #include "support/test_support.h"
 
 namespace glimdra::sdl {

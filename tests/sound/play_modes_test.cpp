@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sound/sound.h"
+#include "support/recording_audio.h"
 #include "support/test_support.h"
 
 namespace glimdra::testing {

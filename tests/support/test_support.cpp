@@ -4,12 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/module_reset.h"
 #include "platform/posix_calls.h"
 
 namespace glimdra::testing {
-
-void ResetAllModules() { glimdra::ResetAllModules(); }
 
 TempFolder::TempFolder() {
   char buffer[4096];
@@ -36,27 +33,6 @@ void TempFolder::WriteFile(const std::string& relative, const std::vector<uint8_
 std::string BuildDir() {
   const char* dir = std::getenv("GLIMDRA_BUILD_DIR");
   return dir ? dir : ".";
-}
-
-void RecordingAudio::Prepare(int32_t, const std::vector<uint8_t>&) {}
-void RecordingAudio::Forget(int32_t) {}
-
-void RecordingAudio::Start(int32_t slot, bool loop) {
-  events.push_back((loop ? "loop " : "start ") + std::to_string(slot));
-  remaining_ = playTicks;
-  looping_ = loop;
-}
-
-void RecordingAudio::Stop() {
-  events.push_back("stop");
-  remaining_ = 0;
-  looping_ = false;
-}
-
-bool RecordingAudio::IsPlaying() { return looping_ || remaining_ > 0; }
-
-void RecordingAudio::Advance() {
-  if (remaining_ > 0) --remaining_;
 }
 
 }  // namespace glimdra::testing

@@ -1,16 +1,18 @@
-// Helpers shared by the test programs: a fresh game, a temporary folder to
-// run in, and fakes of the platform.
+// Helpers shared by every test program, whatever layer it tests: a fresh
+// game and a temporary folder to run in. They need only the platform layer;
+// the fakes of the layers above are in counting_host.h and recording_audio.h.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "base/window_host.h"
-#include "sound/audio_device.h"
-
 namespace glimdra::testing {
 
-// Puts every module of the game back to its state at program start.
+// Puts every module this test program links back to its state at program
+// start, with nothing installed (no host, audio device, sound observer or
+// machine facts). Each program links the one definition of its layer
+// (support/reset_<layer>.cpp), so a test of a low layer resets that layer
+// and the ones below and cannot reach the ones above.
 void ResetAllModules();
 
 // Makes a fresh empty folder and changes into it for the lifetime of the
@@ -32,33 +34,5 @@ class TempFolder {
 
 // The folder holding the generated DATA/ of this build.
 std::string BuildDir();
-
-class CountingHost final : public WindowHost {
- public:
-  void Repaint() override { ++repaints; }
-  void Terminate() override { ++terminations; }
-  void Minimise() override { ++minimisations; }
-  int repaints = 0;
-  int terminations = 0;
-  int minimisations = 0;
-};
-
-// Records what reaches the audio device, as text: "start 5", "loop 20",
-// "stop". Plays every started sound for `playTicks` calls of Advance().
-class RecordingAudio final : public AudioDevice {
- public:
-  void Prepare(int32_t slot, const std::vector<uint8_t>& wave) override;
-  void Forget(int32_t slot) override;
-  void Start(int32_t slot, bool loop) override;
-  void Stop() override;
-  bool IsPlaying() override;
-  void Advance();
-  std::vector<std::string> events;
-  int playTicks = 3;
-
- private:
-  int remaining_ = 0;
-  bool looping_ = false;
-};
 
 }  // namespace glimdra::testing

@@ -3,32 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "base/key_array.h"
-#include "base/random.h"
-
 namespace glimdra::routes {
 
-GameSnapshot CaptureGame() {
-  GameSnapshot s;
-  s.game = Game;
-  s.hero = Hero;
-  s.playfield = Playfield;
-  s.slide = Slide;
-  s.levels = Levels;
-  s.keys = KeyArray;
-  s.seed = RandSeed;
-  return s;
-}
+GameSnapshot CaptureGame() { return GameSnapshot{PlayModules()}; }
 
-void RestoreGame(const GameSnapshot& s) {
-  Game = s.game;
-  Hero = s.hero;
-  Playfield = s.playfield;
-  Slide = s.slide;
-  Levels = s.levels;
-  KeyArray = s.keys;
-  RandSeed = s.seed;
-}
+void RestoreGame(const GameSnapshot& s) { PlayModules() = s.modules; }
 
 namespace {
 
@@ -44,25 +23,25 @@ void Append(std::string& key, const T& value) {
 std::string PlayKey(const GameSnapshot& s, bool withRandom, bool withItems, bool playOnly) {
   std::string key;
   key.reserve(2 * MazeSize * MazeSize + 64);
-  const HeroUnit& h = s.hero;
+  const HeroUnit& h = s.Hero();
   // The last direction only aims switches, and a maze without a switch never
   // gets one back: only a switch changes a tile into another kind.
   int32_t lastDirection = h.LastDirection;
-  if (playOnly && std::find(s.levels.Floor.Cells.begin(), s.levels.Floor.Cells.end(), fkSwitch) ==
-                      s.levels.Floor.Cells.end())
+  if (playOnly && std::find(s.Levels().Floor.Cells.begin(), s.Levels().Floor.Cells.end(), fkSwitch) ==
+                      s.Levels().Floor.Cells.end())
     lastDirection = dirNone;
   for (int32_t v : {h.PlayerCol, h.PlayerRow, h.TargetCol, h.TargetRow, h.Direction, lastDirection, h.Action,
-                    h.ActionStep, s.levels.LevelTicks, s.levels.AnimTicks % 2, s.game.GameState})
+                    h.ActionStep, s.Levels().LevelTicks, s.Levels().AnimTicks % 2, s.Game().GameState})
     Append(key, v);
   // Cells hold small kinds, one byte each is enough.
-  for (int32_t v : s.levels.Floor.Cells) key.push_back(static_cast<char>(v));
+  for (int32_t v : s.Levels().Floor.Cells) key.push_back(static_cast<char>(v));
   if (withItems) {
-    for (int32_t v : s.levels.Items.Cells) {
+    for (int32_t v : s.Levels().Items.Cells) {
       const bool changesPlay = v == itKey || v == itClock;
       key.push_back(static_cast<char>(!playOnly || changesPlay ? v : itNone));
     }
   }
-  if (withRandom) Append(key, s.seed);
+  if (withRandom) Append(key, s.Seed());
   return key;
 }
 

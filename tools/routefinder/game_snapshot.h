@@ -1,26 +1,23 @@
-// A copy of every module record the rules read or write during play, so that
-// a search can return to a position and try another key from it.
+// A copy of every module the rules read or write during play (the registry's
+// PlayModules()), so that a search can return to a position and try another
+// key from it.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
-#include "game/game.h"
-#include "game/level_slide.h"
-#include "game/maze_rules.h"
-#include "game/playfield.h"
-#include "gamedata/levels.h"
+#include "game/game_modules.h"
 
 namespace glimdra::routes {
 
 struct GameSnapshot {
-  GameUnit game;
-  HeroUnit hero;
-  PlayfieldUnit playfield;
-  SlideUnit slide;
-  LevelsUnit levels;
-  std::array<uint8_t, 256> keys{};
-  uint32_t seed = 0;
+  // In the order of PlayModules(); each module's type is its own, so
+  // std::get<HeroUnit>(modules) is the hero.
+  ModuleValues<decltype(PlayModules())> modules;
+  const HeroUnit& Hero() const { return std::get<HeroUnit>(modules); }
+  const LevelsUnit& Levels() const { return std::get<LevelsUnit>(modules); }
+  const GameUnit& Game() const { return std::get<GameUnit>(modules); }
+  uint32_t Seed() const { return std::get<decltype(RandSeed)>(modules); }
 };
 
 GameSnapshot CaptureGame();

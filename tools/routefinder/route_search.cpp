@@ -59,7 +59,7 @@ SearchResult Search(replay::ReplayEngine& engine, const SearchOptions& options);
 // a set or map of keys (the key's characters and the node around them).
 constexpr size_t NodeBytes = 64;
 size_t PositionBytes(const Position& position) {
-  return sizeof(Position) + position.snapshot.levels.LevelName.capacity();
+  return sizeof(Position) + position.snapshot.Levels().LevelName.capacity();
 }
 size_t KeyBytes(const std::string& key) { return key.capacity() + NodeBytes; }
 
@@ -115,7 +115,7 @@ SearchResult Search(replay::ReplayEngine& engine, const SearchOptions& options) 
         result.outOfTime = true;
         return result;
       }
-      const bool branch = MayReadKeys(from.snapshot.hero);
+      const bool branch = MayReadKeys(from.snapshot.Hero());
       for (int32_t key : Choices) {
         if (key != 0 && !branch) break;
         RestoreGame(from.snapshot);
@@ -138,7 +138,7 @@ SearchResult Search(replay::ReplayEngine& engine, const SearchOptions& options) 
         } else {
           result.reachedInTime[cell] = true;
           for (size_t i = 0; i < result.collectedInTime.size(); ++i)
-            if (Levels.Items.Cells[i] == itNone && from.snapshot.levels.Items.Cells[i] != itNone)
+            if (Levels.Items.Cells[i] == itNone && from.snapshot.Levels().Items.Cells[i] != itNone)
               result.collectedInTime[i] = true;
         }
         if (options.freezeClock) Levels.LevelTicks = 0;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "sdl/data_folders.h"
 #include "support/test_support.h"
 
 namespace glimdra::sdl {
@@ -377,15 +376,6 @@ TEST(OptionsFileTest, AFileThatCannotBeReadIsToldAndNeverRewritten) {
   folder.WriteFile("config", {'x'});
   EXPECT_FALSE(RememberOption(folder.Path() + "/config/glimdra/glimdra.ini", "window", "scale", "2", error));
   EXPECT_EQ(error, "cannot make the folder '" + folder.Path() + "/config': File exists");
-}
-
-TEST(OptionsFileTest, TheFileLivesInTheConfigurationFolder) {
-  EXPECT_EQ(OptionsFilePathFor("/home/ann/.cfg", "/home/ann"), "/home/ann/.cfg/glimdra/glimdra.ini");
-  EXPECT_EQ(OptionsFilePathFor("/home/ann/.cfg/", "/home/ann"), "/home/ann/.cfg/glimdra/glimdra.ini");
-  EXPECT_EQ(OptionsFilePathFor(nullptr, "/home/ann"), "/home/ann/.config/glimdra/glimdra.ini");
-  EXPECT_EQ(OptionsFilePathFor("", "/home/ann"), "/home/ann/.config/glimdra/glimdra.ini");
-  EXPECT_EQ(OptionsFilePathFor("relative", "/home/ann"), "/home/ann/.config/glimdra/glimdra.ini");
-  EXPECT_EQ(OptionsFilePathFor(nullptr, nullptr), "");
 }
 
 }  // namespace
