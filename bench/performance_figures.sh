@@ -69,6 +69,8 @@ Processor time per run, medians of three repetitions
 | \`BM_Dissolve\` | one dissolve of a full picture | $(bench BM_Dissolve ms) |
 | \`BM_MenuTick\` | one menu tick with "Crack Level" highlighted | $(bench BM_MenuTick us) |
 | \`BM_Startup\` | module initialisation to the first picture: sound bank, 27 artwork files, settings file, dissolve order, window creation | $(bench BM_Startup ms) |
+| \`BM_VerifyHostileRun_Play\` | \`--verify\` of a run of 20 000 firings of play; a run at the format's limit of 1 728 000 takes 86 times as long | $(bench BM_VerifyHostileRun_Play/process_time ms) |
+| \`BM_VerifyHostileRun_MouseSweep\` | the same with two mouse moves a firing sweeping the menu's highlight | $(bench BM_VerifyHostileRun_MouseSweep/process_time ms) |
 | \`BM_RatioOursOverSdl\` | our sprite drawing over SDL's RLE blitter, processor time: one 64 x 44 tile; one 156 x 120 hero frame | $(ratio BM_RatioOursOverSdl/tile_64x44 ratio) (tile), $(ratio BM_RatioOursOverSdl/hero_156x120 ratio) (hero) |
 
 The real program in its window (\`bench/measure_window.sh BUILD_DIR\`: Xvfb,

@@ -17,7 +17,7 @@ replay() {
   rm -rf DATA
   cp -r "$build/DATA" DATA
   rm -f DATA/one.cfg
-  "$build/glimdra-replay" - >/dev/null
+  "$build/glimdra-replay" --out "$out" - >/dev/null
 }
 
 # Opens the menu and starts level $1 as a practice game ("Crack Level").
@@ -39,7 +39,7 @@ SCRIPT
 }
 
 replay <<SCRIPT
-screen $out/title.png
+screen title.png
 SCRIPT
 
 for item in 1 2 3 4 5 6; do
@@ -49,13 +49,13 @@ key up 13
 tick
 set MenuSel $item
 tick
-screen $out/menu-$item.png
+screen menu-$item.png
 SCRIPT
 done
 
 for level in 1 2 3 4 5 6 7 8 9; do
-  { practice_level "$level"; echo "screen $out/level-$level-slide-end.png"; echo "tick 12";
-    echo "screen $out/level-$level.png"; } | replay
+  { practice_level "$level"; echo "screen level-$level-slide-end.png"; echo "tick 12";
+    echo "screen level-$level.png"; } | replay
 done
 
 { practice_level 2; cat <<SCRIPT; } | replay
@@ -64,12 +64,12 @@ key down 39
 tick 3
 key up 39
 tick 3
-screen $out/fall.png
+screen fall.png
 tick 12
-screen $out/life-lost.png
+screen life-lost.png
 key down 80
 tick 3
-screen $out/pause.png
+screen pause.png
 SCRIPT
 
 replay <<SCRIPT
@@ -81,7 +81,7 @@ key down 13
 tick
 key up 13
 tick
-screen $out/story.png
+screen story.png
 SCRIPT
 
 replay <<SCRIPT
@@ -93,7 +93,7 @@ key down 13
 tick
 key up 13
 tick
-screen $out/winners.png
+screen winners.png
 SCRIPT
 
 { practice_level 1; cat <<SCRIPT; } | replay
@@ -108,11 +108,11 @@ tick
 key down 69
 tick
 tick
-screen $out/name-entry.png
+screen name-entry.png
 key down 13
 tick
 tick 8
-screen $out/winners-new-row.png
+screen winners-new-row.png
 SCRIPT
 
 echo "pictures written to $out"

@@ -320,6 +320,7 @@ bool ReadRunFile(const std::string& path, std::string& text, std::string& error)
   }
   text.clear();
   char buffer[65536];
+  errno = 0;
   while (text.size() <= MaxRunBytes) {
     std::cin.read(buffer, sizeof buffer);
     const std::streamsize got = std::cin.gcount();
@@ -327,7 +328,10 @@ bool ReadRunFile(const std::string& path, std::string& text, std::string& error)
     text.append(buffer, static_cast<size_t>(got));
   }
   if (std::cin.bad()) {
-    error = "cannot read the standard input";
+    // The stream keeps no reason of its own; the failed read(2) left it.
+    const int why = errno;
+    error = std::string("cannot read the standard input after ") + std::to_string(text.size()) +
+            " bytes: " + (why ? std::strerror(why) : "the read failed");
     return false;
   }
   if (text.size() > MaxRunBytes) return tooLarge();

@@ -127,13 +127,18 @@ bool TakeRunSetting(const std::string& name, const std::string& value, bool appl
     return true;
   }
   std::string decoded;
+  // A name the settings file cannot hold is refused here, where it comes
+  // in, rather than saved and then refused with the whole file.
+  const auto decodeName = [&] {
+    return DecodeRunName(value, decoded) && decoded.size() <= MaxWinnerNameLength;
+  };
   if (name == "LastWinnerName") {
-    if (!DecodeRunName(value, decoded)) return false;
+    if (!decodeName()) return false;
     if (apply) Settings.LastWinnerName = decoded;
     return true;
   }
   if (const int32_t entry = EntryOf(name, NamePrefix)) {
-    if (!DecodeRunName(value, decoded)) return false;
+    if (!decodeName()) return false;
     if (apply) Settings.WinnersTable[static_cast<size_t>(entry)].Name = decoded;
     return true;
   }

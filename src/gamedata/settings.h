@@ -16,8 +16,12 @@ extern const char* const SettingsFileName;  // "DATA\one.cfg"
 // The file in use: the game's own, or the one of the level pack in play.
 std::string ActiveSettingsFileName();
 
+// The longest name the file holds: a longer name record makes the reader
+// refuse the whole file, so nothing that goes into the table is longer.
+constexpr size_t MaxWinnerNameLength = 15;
+
 struct TWinner {
-  std::string Name;  // at most 80 characters
+  std::string Name;  // at most MaxWinnerNameLength characters
   int64_t Score = 0;
 };
 

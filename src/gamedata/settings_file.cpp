@@ -35,8 +35,7 @@ constexpr size_t TagRecordSize = 255;
 constexpr size_t ScoresOffset = WinnerEntries * NameRecordSize;   // 300
 constexpr size_t SoundOffset = ScoresOffset + WinnerEntries * 8;  // 380
 constexpr size_t TagOffset = SoundOffset + 1;                     // 381
-constexpr size_t MaxStoredNameLength = 15;
-constexpr size_t NameFieldLength = 80;
+constexpr size_t MaxStoredNameLength = MaxWinnerNameLength;
 constexpr size_t MaxTagLength = 250;
 
 static_assert(TagOffset + TagRecordSize == static_cast<size_t>(SettingsFileSize), "file layout");
@@ -76,7 +75,9 @@ int64_t TakeScore(const uint8_t* bytes) {
 std::vector<uint8_t> ComposeSettingsImage(WorkBuffer buffer, const SavedSettings& saved) {
   std::vector<uint8_t> image(SettingsFileSize);
   for (int32_t i = 1; i <= WinnerEntries; ++i) {
-    PutText(buffer, EncodeName(saved.Table[i].Name), NameFieldLength);
+    // Clipped as the reader takes it: a longer name would make the whole
+    // file unreadable at the next start.
+    PutText(buffer, EncodeName(saved.Table[i].Name), MaxStoredNameLength);
     std::copy(buffer.begin(), buffer.begin() + NameRecordSize, image.begin() + (i - 1) * NameRecordSize);
   }
   for (int32_t i = 1; i <= WinnerEntries; ++i) {

@@ -164,7 +164,10 @@ int main(int argc, char** argv) {
   CommandLine line;
   std::string error;
   if (!glimdra::sdl::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) {
-    std::fprintf(stderr, "glimdra: %s\n", error.c_str());
+    // The problem, then the usage's first line, as every program of the game
+    // answers a bad command line.
+    const std::string usage = glimdra::sdl::UsageText();
+    std::fprintf(stderr, "glimdra: %s\n%s\n", error.c_str(), usage.substr(0, usage.find('\n')).c_str());
     return 2;
   }
   if (line.Help) {
@@ -193,15 +196,15 @@ int main(int argc, char** argv) {
                    report.substr(pos, end - pos).c_str());
       pos = end + 1;
     }
-    if (!loaded) return playback->Version >= 2 && !line.LevelsFile.empty() ? 2 : 1;
+    if (!loaded) return 2;
   } else if (!line.LevelsFile.empty()) {
     std::string report;
     const bool loaded = glimdra::PlayLevelPackFile(line.LevelsFile, report);
     std::fputs(report.c_str(), stderr);
-    if (!loaded) return 1;
+    if (!loaded) return 2;
   } else if (!line.EditFile.empty()) {
     editPath = glimdra::AbsolutePath(line.EditFile);
-    if (!glimdra::UseEditedPack(editPath)) return 1;
+    if (!glimdra::UseEditedPack(editPath)) return 2;
   }
   if (!line.DataFolder.empty() && !glimdra::sdl::EnterChosenDataFolder(line.DataFolder, error)) {
     std::fprintf(stderr, "glimdra: --data %s\n", error.c_str());
@@ -222,12 +225,12 @@ int main(int argc, char** argv) {
   glimdra::CatchStopSignals();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "glimdra: cannot open a window (%s)\n", SDL_GetError());
-    return 1;
+    return 2;
   }
   if (NoVisibleDisplay()) {
     std::fprintf(stderr, "glimdra: cannot open a window (no display)\n");
     SDL_Quit();
-    return 1;
+    return 2;
   }
   // Controllers are a welcome extra: without them the game runs as ever.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -281,7 +284,7 @@ int main(int argc, char** argv) {
     glimdra::FormDestroy();
     glimdra::SetAudioDevice(nullptr);
     SDL_Quit();
-    return 1;
+    return 2;
   }
   glimdra::SetHost(&window);
 

@@ -65,6 +65,10 @@ TEST(ScriptReaderTest, BlankCommentAndMalformedLines) {
       {"tick 99999999999999999999", "tick takes an optional count of 0 or more"},
       {"set Lives 3 4", "set takes a variable name and one value"},
       {"set SoundOn loud", "cannot set SoundOn to loud"},
+      // The settings file holds 15 letters a name; a longer one would make
+      // its reader refuse the whole table once saved.
+      {"set WinnerName1 ABCDEFGHIJKLMNOP", "cannot set WinnerName1 to ABCDEFGHIJKLMNOP"},
+      {"set LastWinnerName ABCDEFGHIJKLMN%20P", "cannot set LastWinnerName to ABCDEFGHIJKLMN%20P"},
       {"item 11 1 1", "the cell must lie in 1..10 x 1..10"},
       {"screen", "screen takes a file name"},
       {"winners all", "winners takes nothing"},

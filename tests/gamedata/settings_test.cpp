@@ -397,6 +397,24 @@ TEST_F(SettingsFileTest, NameRecordsHoldEncodedNamesOverSharedFiller) {
   for (size_t k = tag.size() + 1; k < 255; ++k) EXPECT_EQ(bytes[381 + k], filler[k]) << "tag byte " << k;
 }
 
+// Whatever the table in memory holds, the file written is one the reader
+// takes: a name longer than the 15 letters a record holds is clipped, not
+// saved to make the whole file unreadable at the next start.
+TEST_F(SettingsFileTest, NoNameInMemoryMakesAFileTheReaderRefuses) {
+  SetDefaultWinners();
+  Settings.WinnersTable[2].Name = "abcdefghijklmnopqrstuvwxyz";  // 26 letters
+  Settings.WinnersTable[3].Name = "abcdefghijklmno";             // 15: as it is
+  WriteSettings();
+  const std::vector<uint8_t> bytes = ReadBytes(FilePath());
+  SavedSettings saved;
+  ASSERT_TRUE(ParseSettingsImage(bytes.data(), bytes.size(), saved));
+  EXPECT_EQ(saved.Table[2].Name, "abcdefghijklmno");
+  EXPECT_EQ(saved.Table[3].Name, "abcdefghijklmno");
+  EXPECT_EQ(saved.Table[4].Name, "comet kim") << "the records after it stay whole";
+  Restart();
+  EXPECT_EQ(Settings.WinnersTable[2].Score, 90000) << "the table was read back, not reset";
+}
+
 TEST(NameCoding, EncodesLettersOnlyAndDecodesToLowerCase) {
   const std::string stored = EncodeName("JOHN 9x");
   ASSERT_EQ(stored.size(), 7u);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program's command line without any display: --help and --version
-# answer and exit 0; a bad option or value, or a run file that cannot be
-# used, is named in one line on standard error and the program exits 2.
+# answer and exit 0; a bad option or value is named in one line on standard
+# error followed by the usage line, a run file or pack that cannot be used in
+# one line, and the program exits 2 (the status of everything but success,
+# as for every program of the game).
 #
 #   tests/program/command_line_test.sh PROGRAM [RUNNER]
 # (RUNNER, such as Wine's, starts a program built for another system.)
@@ -17,18 +19,22 @@ fail() {
 }
 
 # expect STATUS NAMED ARGS...: the exit status, and for status 2 one line on
-# stderr that contains NAMED.
+# stderr that contains NAMED; bad_line NAMED ARGS...: status 2, a line naming
+# NAMED and the usage line after it.
 expect() {
-  local want="$1" named="$2"
+  local want="$1" named="$2" lines=1
   shift 2
+  [ "$want" = usage ] && want=2 lines=2
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= timeout 20 $runner "$program" "$@" >"$work/out" 2>"$work/err"
   local status=$?
   # Windows ends the lines of text it prints with CR LF.
   sed -i 's/\r$//' "$work/out" "$work/err"
   if ((status != want)); then
     fail "glimdra $* exits $status, not $want: $(cat "$work/err")"
-  elif ((want == 2)) && { [[ "$(wc -l <"$work/err")" != 1 ]] || ! grep -qF -- "$named" "$work/err"; }; then
-    fail "glimdra $*: one line naming $named, not: $(cat "$work/err")"
+  elif ((want == 2)) && { [[ "$(wc -l <"$work/err")" != "$lines" ]] || ! head -n 1 "$work/err" | grep -qF -- "$named"; }; then
+    fail "glimdra $*: $lines line(s) naming $named, not: $(cat "$work/err")"
+  elif ((lines == 2)) && ! sed -n 2p "$work/err" | grep -q '^Usage: glimdra '; then
+    fail "glimdra $*: no usage after the problem: $(cat "$work/err")"
   else
     echo "ok    glimdra $* -> $status $(head -n 1 "$work/err")"
   fi
@@ -40,9 +46,9 @@ for option in --help --version --fullscreen --window --scale --data --record --p
 done
 expect 0 "" --version
 grep -qx 'glimdra [0-9][0-9.]*' "$work/out" || fail "--version prints '$(cat "$work/out")'"
-expect 2 "'--bogus'" --bogus
-expect 2 "'0'" --scale 0
-expect 2 "--scale" --window --scale
+expect usage "'--bogus'" --bogus
+expect usage "'0'" --scale 0
+expect usage "--scale" --window --scale
 expect 2 "'$work/none/run'" --record "$work/none/run"
 expect 2 "'$work/missing.run'" --play "$work/missing.run"
 printf 'seed 1\nstart\ntick 5\n' >"$work/script.replay"
@@ -62,8 +68,8 @@ for pack in "folder.pack:is a folder" "loop.pack:$(printf 'Too many levels of sy
   status=$?
   # Under Wine the path is told in Windows' spelling (Z:\...): the file's own
   # name is what both spellings share.
-  if ((status == 1)) && grep -qF -- "$name: " "$work/err" && grep -qF -- "$reason" "$work/err"; then
-    echo "ok    glimdra --edit $name -> 1 $(head -n 1 "$work/err")"
+  if ((status == 2)) && grep -qF -- "$name: " "$work/err" && grep -qF -- "$reason" "$work/err"; then
+    echo "ok    glimdra --edit $name -> 2 $(head -n 1 "$work/err")"
   elif [ -n "$runner" ] && [ "$name" = loop.pack ]; then
     echo "skip  glimdra --edit $name: no symbolic links here"
   else
@@ -77,11 +83,14 @@ if [ -z "$runner" ]; then
   mkdir -p "$work/config/glimdra/glimdra.ini"
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= XDG_CONFIG_HOME="$work/config" timeout 20 "$program" \
     >"$work/out" 2>"$work/err"
+  status=$?
   told="glimdra: cannot read '$work/config/glimdra/glimdra.ini': Is a directory;"
-  if grep -qF -- "$told" "$work/err" && [ -d "$work/config/glimdra/glimdra.ini" ]; then
+  # No display is no success either: status 2, as for everything but one.
+  if ((status == 2)) && grep -qF -- "$told" "$work/err" && grep -qF "cannot open a window" "$work/err" &&
+    [ -d "$work/config/glimdra/glimdra.ini" ]; then
     echo "ok    unreadable options: $(head -n 1 "$work/err")"
   else
-    fail "unreadable options are not named: $(cat "$work/err")"
+    fail "unreadable options are not named, or no display is not status 2 ($status): $(cat "$work/err")"
   fi
 fi
 exit "$failed"

@@ -4,7 +4,7 @@
 # (the pack of --levels, the options file, the settings file and anything in
 # DATA), ends the program with status 2 and one line naming it, and the file
 # is left as it was. A run's levels and a pack that do not load end it
-# before the window too (statuses 2 and 1). SDL's dummy video driver stands in for a display: a
+# before the window too (status 2 as well). SDL's dummy video driver stands in for a display: a
 # case that wrongly went on would play until the timeout.
 #
 #   tests/program/run_files_test.sh PROGRAM BUILD_DIR PACK
@@ -66,21 +66,21 @@ refused "in DATA" "$work/into-data.run" --record into-data.run
 [ -e "$work/game/DATA/made-by-link.run" ] && fail "a refused --record made the file its link names"
 
 # A run names its own levels: --levels beside a format 2 run is refused, and
-# a pack in a run that does not load is refused as --levels refuses one (1).
+# a pack in a run that does not load is refused as --levels refuses one.
 printf '# glimdra-run 2\nseed 1\nstart\ntick 2\n' >"$work/built-in.run"
 printf '# glimdra-run 2\n# levels bad.pack\n# pack "no level"\nseed 1\nstart\ntick 2\n' >"$work/bad-pack.run"
 refused "--levels is not needed" "$work/built-in.run" --play built-in.run --levels levels.pack
-ends 1 "bad.pack" "$work/bad-pack.run" --play bad-pack.run
+refused "bad.pack" "$work/bad-pack.run" --play bad-pack.run
 printf '"only a name"\n' >"$work/broken.pack"
-ends 1 "broken.pack:" "$work/broken.pack" --levels broken.pack
+refused "broken.pack:" "$work/broken.pack" --levels broken.pack
 
 # A start that fails leaves no run file it made: the pack, the window.
-ends 1 "broken.pack:" "$work/never.run" --levels broken.pack --record never.run
+refused "broken.pack:" "$work/never.run" --levels broken.pack --record never.run
 [ -e "$work/never.run" ] && fail "a start that failed on its pack left a run file"
 (cd "$work" && SDL_VIDEODRIVER=no-such-driver SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" \
   timeout 20 "$program" --data "$work/game" --record never.run >"$work/out" 2>"$work/err")
 status=$?
-if ((status != 1)) || ! grep -qF "cannot open a window" "$work/err"; then
+if ((status != 2)) || ! grep -qF "cannot open a window" "$work/err"; then
   fail "glimdra with no window to open exits $status: $(cat "$work/err")"
 elif [ -e "$work/never.run" ]; then
   fail "a start that found no window left a run file"

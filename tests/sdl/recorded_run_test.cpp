@@ -205,9 +205,10 @@ class RecordedRunTest : public ::testing::Test {
     testing::ResetAllModules();
   }
 
-  int Verify(const std::string& text, std::string& err, const std::string& levels = "") {
+  int Verify(const std::string& text, std::string& err, const std::string& levels = "",
+             double maxSeconds = replay::DefaultVerifySeconds) {
     std::ostringstream out, errors;
-    const int status = replay::VerifyRun(text, "run", levels, out, errors);
+    const int status = replay::VerifyRun(text, "run", levels, out, errors, maxSeconds);
     UseLevelPack({}, {});
     err = errors.str();
     return status;
@@ -261,11 +262,24 @@ TEST_F(RecordedRunTest, ChangedInputsFailVerification) {
   EXPECT_NE(err.find(": tick differs"), std::string::npos) << err;
 }
 
+// A run that could not be checked (2) and one that gives nothing to check
+// (3) never pass for one that was verified (0) or one that differs (1).
 TEST_F(RecordedRunTest, CutShortOrUnreadableRuns) {
   std::string err;
   const std::string text = recording_->text;
-  EXPECT_EQ(Verify(text.substr(0, text.find("# summary")), err), 1);
-  EXPECT_NE(err.find("cut short"), std::string::npos) << err;
+  EXPECT_EQ(Verify(text.substr(0, text.find("# summary")), err), replay::NothingToCompare);
+  EXPECT_NE(err.find("not verified: the run has no summary (it was cut short)"), std::string::npos) << err;
+  const std::string empty = text.substr(0, text.find("# summary")) + "# summary {}\n";
+  EXPECT_EQ(Verify(empty, err), replay::NothingToCompare);
+  EXPECT_NE(err.find("not verified: the run's summary holds nothing to compare"), std::string::npos) << err;
+  // Its summary's own fields, one of them unknown to the replay: that differs.
+  EXPECT_EQ(Verify(Replace(text, "# summary {", "# summary {\"Colour\":\"red\","), err), replay::Differs);
+  EXPECT_NE(err.find("Colour differs"), std::string::npos) << err;
+  // Out of processor time: stopped and said how far it came, not verified.
+  EXPECT_EQ(Verify(text, err, "", 1e-9), replay::NotChecked);
+  EXPECT_NE(err.find("more than 1e-09 seconds of processor time (--max-seconds); stopped after"),
+            std::string::npos)
+      << err;
   EXPECT_EQ(Verify(Replace(text, "# glimdra-run 2", "# glimdra-run 3"), err), 2);
   EXPECT_NE(err.find("version 3"), std::string::npos) << err;
   EXPECT_EQ(Verify("seed 1\nstart\ntick 3\n", err), 2);

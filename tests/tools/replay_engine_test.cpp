@@ -3,13 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
+#include "platform/files.h"
+#include "platform/posix_calls.h"
 #include "support/test_support.h"
 
 namespace glimdra::replay {
 namespace {
+
+void MakeFolderForTest(const std::string& path) {
+  std::string error;
+  ASSERT_TRUE(MakeFolder(path, 0755, error)) << error;
+}
 
 struct ScriptRun {
   int status;
@@ -17,17 +26,28 @@ struct ScriptRun {
   std::string err;
 };
 
-ScriptRun RunScript(const std::string& script) {
-  testing::TempFolder folder;
+// Plays `script` in the current folder, pictures going to `pictures`.
+ScriptRun RunScriptHere(const std::string& script, const std::string& pictures = "") {
   std::istringstream in(script);
   std::ostringstream out, err;
   int status = 0;
   {
     ReplayEngine engine(out);
+    engine.SetPictureFolder(pictures);
     status = engine.RunScript(in, err);
   }
   testing::ResetAllModules();
   return {status, out.str(), err.str()};
+}
+
+ScriptRun RunScript(const std::string& script) {
+  testing::TempFolder folder;
+  return RunScriptHere(script);
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(ReplayScriptTest, MalformedLinesStopTheRunNamingTheLine) {
@@ -38,7 +58,7 @@ TEST(ReplayScriptTest, MalformedLinesStopTheRunNamingTheLine) {
   };
   for (const char* line : malformed) {
     const ScriptRun run = RunScript(std::string("# comment\n\nstate\n") + line + "\nstate\n");
-    EXPECT_EQ(run.status, 1) << line;
+    EXPECT_EQ(run.status, 2) << line;
     EXPECT_NE(run.err.find("line 4"), std::string::npos) << line << ": " << run.err;
     // The state line before the bad line was printed, the one after was not.
     EXPECT_EQ(run.out.find("\"tick\":0,\"Running\""), run.out.rfind("\"tick\":0,\"Running\"")) << line;
@@ -48,19 +68,81 @@ TEST(ReplayScriptTest, MalformedLinesStopTheRunNamingTheLine) {
 TEST(ReplayScriptTest, AMalformedFirstLineDoesNotStartTheGame) {
   // Starting would play the title music and write the settings file.
   const ScriptRun run = RunScript("key sideways 5\nstate\n");
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
 }
 
 TEST(ReplayScriptTest, SeedOnlyBeforeEverythingElse) {
   EXPECT_EQ(RunScript("seed 5\nseed 6\nstate\n").status, 0);
-  EXPECT_EQ(RunScript("state\nseed 5\n").status, 1);
+  EXPECT_EQ(RunScript("state\nseed 5\n").status, 2);
 }
 
-TEST(ReplayScriptTest, AFileThatCannotBeWrittenEndsWithStatus2) {
-  const ScriptRun run = RunScript("screen /nonexistent-folder/picture.png\nstate\n");
+// A script's pictures are plain names in the folder the command line chose:
+// no other folder, no way up, nothing written through a link.
+TEST(ReplayScriptTest, PicturesArePlainNamesInTheChosenFolder) {
+  testing::TempFolder folder;
+  MakeFolderForTest("pictures");
+  MakeFolderForTest("elsewhere");
+  struct Case {
+    const char* line;
+    const char* folder;
+    int status;
+    const char* told;     // in the report
+    const char* written;  // the file that must now be there, or none
+  };
+  const Case cases[] = {
+      {"screen title.png", "", 0, "", "title.png"},
+      {"backbuffer back.png", "pictures", 0, "", "pictures/back.png"},
+      {"screen ../up.png", "pictures", 2, "plain file name", nullptr},
+      {"screen elsewhere/in.png", "", 2, "plain file name", nullptr},
+      {"screen /tmp/glimdra-replay-test.png", "", 2, "plain file name", nullptr},
+      {"screen ..", "", 2, "plain file name", nullptr},
+      {"screen a.png", "missing-folder", 2, "cannot save 'missing-folder/a.png': ", nullptr},
+  };
+  for (const Case& c : cases) {
+    const ScriptRun run = RunScriptHere(std::string("state\n") + c.line + "\nstate\n", c.folder);
+    EXPECT_EQ(run.status, c.status) << c.line << ": " << run.err;
+    EXPECT_NE(run.err.find(c.told), std::string::npos) << c.line << ": " << run.err;
+    if (c.status != 0) {
+      EXPECT_NE(run.err.find("line 2: "), std::string::npos) << run.err;
+    }
+    if (c.written) {
+      EXPECT_EQ(FileText(c.written).compare(1, 3, "PNG"), 0) << c.line;
+    }
+  }
+  EXPECT_FALSE(PathExists("up.png"));
+  EXPECT_FALSE(PathExists("elsewhere/in.png"));
+  EXPECT_FALSE(PathExists("/tmp/glimdra-replay-test.png"));
+}
+
+#ifndef _WIN32
+TEST(ReplayScriptTest, APictureIsNeverWrittenThroughALink) {
+  testing::TempFolder folder;
+  folder.WriteFile("mine.txt", {'m', 'i', 'n', 'e'});
+  ASSERT_EQ(symlink("mine.txt", "shot.png"), 0);
+  ASSERT_EQ(symlink("nothing-yet.txt", "dangling.png"), 0);
+  for (const char* name : {"shot.png", "dangling.png"}) {
+    const ScriptRun run = RunScriptHere(std::string("screen ") + name + "\n");
+    EXPECT_EQ(run.status, 2) << name;
+    EXPECT_NE(run.err.find("it is a link, and pictures are never written through one"), std::string::npos)
+        << run.err;
+  }
+  EXPECT_EQ(FileText("mine.txt"), "mine");
+  EXPECT_TRUE(IsLink("shot.png"));
+  EXPECT_FALSE(PathExists("nothing-yet.txt"));
+}
+#endif
+
+// A line without end, as /dev/zero gives, ends the script at the limit
+// instead of filling the memory, and is no success.
+TEST(ReplayScriptTest, AnEndlessLineEndsTheScript) {
+  const ScriptRun run = RunScript("state\n" + std::string(MaxScriptLineBytes + 1, '\0'));
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("line 1"), std::string::npos);
+  EXPECT_NE(run.err.find("line 2: longer than 1048576 bytes"), std::string::npos) << run.err;
+  // A last line without its line end is still a line.
+  const std::string both = RunScript("state\nstate").out;
+  EXPECT_NE(both.find("{\"tick\":0"), both.rfind("{\"tick\":0")) << both;
+  EXPECT_EQ(RunScript(std::string(MaxScriptLineBytes - 5, ' ') + "state\n").status, 0);
 }
 
 TEST(ReplayScriptTest, AnswersInTheirJsonForm) {

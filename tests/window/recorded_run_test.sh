@@ -103,7 +103,7 @@ if env -u DISPLAY "$build/glimdra-replay" --verify game.run >verify.out 2>verify
 else
   fail "glimdra-replay --verify: $(cat verify.err)"
 fi
-{ cat game.run; echo "screen $work/replay.png"; } | "$build/glimdra-replay" >/dev/null
+{ cat game.run; echo "screen replay.png"; } | "$build/glimdra-replay" --out "$work" >/dev/null
 
 # --- Play it back at scale 1 ------------------------------------------------------
 start_program "$work/play.log" "$build/glimdra" --play game.run --scale 1

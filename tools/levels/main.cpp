@@ -10,9 +10,10 @@
 //       checked before any search.
 //
 // Run it in the game's folder (beside DATA/), like the replay tool.
-// Exit status: 0 every level has a route (export: written), 1 some level has
-// none or was not decided, 2 the pack does not load or a file cannot be
-// written, 3 bad arguments.
+// Exit status, as for every program of the game: 0 every level has a route
+// (export: written), 1 some level has none or was not decided, 2 anything
+// else: a bad command line (told with the usage), a pack that does not load,
+// a file that cannot be written.
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -35,9 +36,17 @@ constexpr const char* UsageLines =
     "usage: glimdra-levels export FILE\n"
     "       glimdra-levels check FILE [--max-seconds S] [--max-memory MB] [--routes DIR]\n";
 
+constexpr int BadCommandLine = 2;
+
 int Usage() {
   std::cerr << UsageLines;
-  return 3;
+  return BadCommandLine;
+}
+
+// A command line that cannot be used, said in words before the usage.
+int Usage(const std::string& why) {
+  std::cerr << "glimdra-levels: " << why << "\n";
+  return Usage();
 }
 
 int Help() {
@@ -50,8 +59,8 @@ int Help() {
                "writes each route found as a replay script into the folder DIR, which must exist.\n"
                "Run it in the game's folder.\n"
                "Exit status: 0 every level has a route (export: written), 1 some level has none\n"
-               "or was not decided, 2 the pack does not load or a file cannot be written,\n"
-               "3 bad arguments.\n";
+               "or was not decided, 2 anything else (a bad command line, a pack that does not\n"
+               "load, a file that cannot be written).\n";
   return 0;
 }
 
@@ -125,11 +134,13 @@ int Check(const std::string& path, double seconds, int32_t megabytes, const std:
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::string(argv[i]) == "--help") return Help();
-  if (argc < 3) return Usage();
+  if (argc < 2) return Usage("no command: export or check");
   const std::string command = argv[1];
+  if (command != "export" && command != "check") return Usage("unknown command '" + command + "'");
+  if (argc < 3) return Usage(command + " needs a pack file");
   const std::string path = argv[2];
   if (command == "export") {
-    if (argc != 3) return Usage();
+    if (argc != 3) return Usage("export takes one file, not '" + std::string(argv[3]) + "' too");
     // A pack of one's own may already have the name: it is never replaced.
     if (glimdra::PathExists(path)) {
       std::cerr << "glimdra-levels: '" << path << "' already exists; export writes a new file only\n";
@@ -142,22 +153,30 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (command != "check") return Usage();
   double seconds = DefaultSeconds;
   int32_t megabytes = glimdra::levels::DefaultMaxMegabytes;
   std::string routes;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--max-seconds" && i + 1 < argc) {
+    if ((arg == "--max-seconds" || arg == "--max-memory" || arg == "--routes") && i + 1 >= argc)
+      return Usage(arg + " needs a value");
+    if (arg == "--max-seconds") {
+      const std::string text = argv[++i];
       char* end = nullptr;
-      seconds = std::strtod(argv[++i], &end);
-      if (*end != '\0' || !(seconds > 0) || seconds > 86400) return Usage();
-    } else if (arg == "--max-memory" && i + 1 < argc) {
-      if (!glimdra::ParseInteger(argv[++i], megabytes, 16, 1024 * 1024)) return Usage();
-    } else if (arg == "--routes" && i + 1 < argc) {
+      seconds = std::strtod(text.c_str(), &end);
+      if (text.empty() || *end != '\0' || !(seconds > 0) || seconds > 86400)
+        return Usage("--max-seconds must be a number of seconds above 0 and at most 86400, not '" + text +
+                     "'");
+    } else if (arg == "--max-memory") {
+      const std::string text = argv[++i];
+      if (!glimdra::ParseInteger(text, megabytes, 16, 1024 * 1024))
+        return Usage("--max-memory must be a whole number of megabytes from 16 to 1048576, not '" + text +
+                     "'");
+    } else if (arg == "--routes") {
       routes = argv[++i];
     } else {
-      return Usage();
+      return Usage((arg.size() > 1 && arg[0] == '-' ? "unknown option '" : "unexpected argument '") + arg +
+                   "'");
     }
   }
   return Check(path, seconds, megabytes, routes);

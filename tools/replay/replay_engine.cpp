@@ -1,7 +1,11 @@
 #include "replay_engine.h"
 
+#include <cerrno>
+#include <cstring>
+#include <exception>
 #include <istream>
 #include <ostream>
+#include <string>
 #include <utility>
 
 #include "app/form.h"
@@ -12,6 +16,7 @@
 #include "gfx/palette_png.h"
 #include "gfx/surface.h"
 #include "modelled_audio.h"
+#include "platform/files.h"
 #include "replay_host.h"
 #include "sound/audio_device.h"
 #include "sound/sound.h"
@@ -70,7 +75,28 @@ struct ReplayEngine::Impl {
   }
 
   LineResult Run(const ScriptCommand& command, std::string& error);
+  LineResult WritePicture(const std::string& name, const Surface& picture, std::string& error) const;
+
+  std::string pictureFolder;  // empty: the current folder
 };
+
+// A script is no one's to trust with the file system: its pictures are
+// plain names in the folder the command line chose, and a link there (to a
+// file of the player's, say) is refused rather than written through.
+LineResult ReplayEngine::Impl::WritePicture(const std::string& name, const Surface& picture,
+                                            std::string& error) const {
+  if (!IsPlainFileName(name)) {
+    error = "a picture's name is a plain file name (no folder, not '..'), not '" + name +
+            "'; --out DIR chooses the folder";
+    return LineResult::Malformed;
+  }
+  const std::string path = pictureFolder.empty() ? name : pictureFolder + "/" + name;
+  if (IsLink(path)) {
+    error = "cannot write '" + path + "': it is a link, and pictures are never written through one";
+    return LineResult::WriteFailed;
+  }
+  return WritePalettePng(path, picture, error) ? LineResult::Ok : LineResult::WriteFailed;
+}
 
 LineResult ReplayEngine::Impl::Run(const ScriptCommand& c, std::string& error) {
   switch (player.Play(c, error)) {
@@ -115,10 +141,7 @@ LineResult ReplayEngine::Impl::Run(const ScriptCommand& c, std::string& error) {
       break;
     case Verb::Screen:
     case Verb::Backbuffer:
-      if (!WritePalettePng(c.Name, c.Kind == Verb::Screen ? GlimdraForm.Screen : GlimdraForm.EFXScreen,
-                           error))
-        return LineResult::WriteFailed;
-      break;
+      return WritePicture(c.Name, c.Kind == Verb::Screen ? GlimdraForm.Screen : GlimdraForm.EFXScreen, error);
     case Verb::Pixel:
       out << "{\"pixel\":[" << c.X << ',' << c.Y << ','
           << static_cast<int>(PeekPixel(GlimdraForm.Screen, c.X, c.Y)) << "]}\n";
@@ -149,26 +172,69 @@ LineResult ReplayEngine::RunCommand(const ScriptCommand& command, std::string& e
   return impl_->Run(command, error);
 }
 
+void ReplayEngine::SetPictureFolder(const std::string& folder) { impl_->pictureFolder = folder; }
+
+namespace {
+
+enum class LineRead { Line, End, TooLong, Failed };
+
+// The next line of `in` without its line end, read byte by byte up to the
+// limit, so that an endless line costs no more than the limit. Failed: the
+// stream broke part-way (errno then says why, when the system told it).
+LineRead ReadScriptLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  if (!in || !buffer) return LineRead::End;
+  try {
+    for (;;) {
+      const int ch = buffer->sbumpc();
+      if (ch == std::char_traits<char>::eof()) {
+        // A stream buffer may tell an error and an end alike; the stream's
+        // own peek, which turns a failed read into its bad bit, tells them
+        // apart.
+        in.peek();
+        if (in.bad()) return LineRead::Failed;
+        return line.empty() ? LineRead::End : LineRead::Line;
+      }
+      if (ch == '\n') return LineRead::Line;
+      if (line.size() >= MaxScriptLineBytes) return LineRead::TooLong;
+      line += static_cast<char>(ch);
+    }
+  } catch (const std::exception&) {
+    // libstdc++'s file buffer throws when read(2) fails.
+    return LineRead::Failed;
+  }
+}
+
+}  // namespace
+
 int ReplayEngine::RunScript(std::istream& in, std::ostream& err) {
   int64_t number = 0;
-  for (std::string line; std::getline(in, line);) {
+  const auto stop = [&](const std::string& why) {
+    impl_->out.flush();
+    err << "glimdra-replay: line " << number << ": " << why << '\n';
+    return 2;
+  };
+  for (std::string line;;) {
     ++number;
+    errno = 0;
+    switch (ReadScriptLine(in, line)) {
+      case LineRead::Line: break;
+      case LineRead::End: impl_->out.flush(); return 0;
+      case LineRead::TooLong:
+        return stop("longer than " + std::to_string(MaxScriptLineBytes) + " bytes, which no script line is");
+      case LineRead::Failed:
+        return stop(std::string("the script cannot be read further") +
+                    (errno ? std::string(": ") + std::strerror(errno) : std::string()));
+    }
     std::string error;
     switch (RunLine(line, error)) {
       case LineResult::Ok: break;
       case LineResult::Quit: impl_->out.flush(); return 0;
       case LineResult::Malformed:
-        impl_->out.flush();
-        err << "glimdra-replay: line " << number << ": " << error << '\n';
-        return 1;
-      case LineResult::WriteFailed:
-        impl_->out.flush();
-        err << "glimdra-replay: line " << number << ": " << error << '\n';
-        return 2;
+      case LineResult::WriteFailed: return stop(error);
     }
   }
-  impl_->out.flush();
-  return 0;
 }
 
 }  // namespace glimdra::replay

@@ -1,6 +1,7 @@
 // The replay engine: runs the game headless, one script line at a
 // time, and prints what happens as JSON lines.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -11,6 +12,10 @@
 namespace glimdra::replay {
 
 enum class LineResult { Ok, Malformed, WriteFailed, Quit };
+
+// No script line comes near this (a run's longest is a line of its level
+// pack); an endless line, such as /dev/zero's, ends the script here.
+constexpr size_t MaxScriptLineBytes = 1024 * 1024;
 
 // Brings the program's modules to their state after module initialisation.
 // The default reads the sound bank, the artwork and the settings file from
@@ -41,9 +46,17 @@ class ReplayEngine {
   // command, or a value the game refuses, is still Malformed).
   LineResult RunCommand(const ScriptCommand& command, std::string& error);
 
-  // Runs a whole script: 0 at its end, 1 for a malformed line (reported on
-  // `err` with its line number), 2 when a file could not be written.
+  // Runs a whole script: 0 when it played to its end or to `quit`; 2 for a
+  // malformed line, a picture that could not be written, a line longer than
+  // MaxScriptLineBytes or a read that failed part-way (each reported on
+  // `err` with its line number and the reason): a script cut short never
+  // passes for one that played.
   int RunScript(std::istream& in, std::ostream& err);
+
+  // The folder the pictures of `screen` and `backbuffer` go into; empty:
+  // the current folder. Their names are plain file names only, and a
+  // picture is never written through a link.
+  void SetPictureFolder(const std::string& folder);
 
   // Number of timer firings so far.
   int64_t Ticks() const;

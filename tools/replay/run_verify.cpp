@@ -7,17 +7,50 @@
 #include "app/recorded_run.h"
 #include "base/flat_json.h"
 #include "gamedata/settings.h"
+#include "platform/processor_time.h"
 #include "replay_engine.h"
 
 namespace glimdra::replay {
 
+namespace {
+
+// The firings one `tick` of the run is played in between two looks at the
+// processor clock: a few milliseconds of play.
+constexpr int64_t FiringsBetweenLooks = 200;
+
+// Plays one command of the run; a long `tick` in short ones, the clock
+// looked at before each: the game sees the same firings one by one either
+// way. False with `why` when the command failed or the time is up.
+bool PlayInTime(ReplayEngine& engine, const ScriptCommand& command, const RecordedRun& run, double deadline,
+                double maxSeconds, std::string& why) {
+  ScriptCommand part = command;
+  for (int64_t left = command.Kind == Verb::Tick ? command.Number : 1; left > 0;
+       left -= FiringsBetweenLooks) {
+    if (ProcessorSeconds() > deadline) {
+      std::ostringstream told;
+      told << "not checked: playing the run took more than " << maxSeconds
+           << " seconds of processor time (--max-seconds); stopped after " << engine.Ticks() << " of its "
+           << run.Firings << " firings";
+      why = told.str();
+      return false;
+    }
+    if (command.Kind == Verb::Tick) part.Number = std::min(left, FiringsBetweenLooks);
+    const LineResult result = engine.RunCommand(part, why);
+    if (result == LineResult::Malformed || result == LineResult::WriteFailed) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int VerifyRun(const std::string& text, const std::string& name, const std::string& levelsPath,
-              std::ostream& out, std::ostream& err) {
+              std::ostream& out, std::ostream& err, double maxSeconds) {
+  const double startSeconds = ProcessorSeconds();
   RecordedRun run;
   std::string error;
   if (!ParseRecordedRun(text, run, error)) {
     err << "glimdra-replay: " << name << ": " << error << '\n';
-    return 2;
+    return NotChecked;
   }
   std::string report;
   const bool levels = UseRunLevels(run, levelsPath, report);
@@ -26,7 +59,7 @@ int VerifyRun(const std::string& text, const std::string& name, const std::strin
     err << "glimdra-replay: " << name << ": " << report.substr(pos, end - pos) << '\n';
     pos = end + 1;
   }
-  if (!levels) return 2;
+  if (!levels) return NotChecked;
   // The run brings its own table; the one in this folder stays as it is.
   SetSettingsFileWritable(false);
   std::ostringstream trace;
@@ -37,11 +70,11 @@ int VerifyRun(const std::string& text, const std::string& name, const std::strin
     // The run read once, played as any script is.
     ReplayEngine engine(trace);
     std::string problem;
+    const double deadline = startSeconds + maxSeconds;
     for (const ScriptCommand& command : RunCommands(run)) {
-      const LineResult result = engine.RunCommand(command, problem);
-      if (result == LineResult::Malformed || result == LineResult::WriteFailed) {
+      if (!PlayInTime(engine, command, run, deadline, maxSeconds, problem)) {
         err << "glimdra-replay: " << name << ": " << problem << '\n';
-        status = 2;
+        status = NotChecked;
         break;
       }
     }
@@ -61,18 +94,23 @@ int VerifyRun(const std::string& text, const std::string& name, const std::strin
   out << finalState << '\n';
 
   if (!run.HasSummary) {
-    err << "glimdra-replay: " << name << ": " << RunCutReport(run) << "; nothing to verify it by\n";
-    return 1;
+    err << "glimdra-replay: " << name << ": not verified: " << RunCutReport(run)
+        << "; nothing to verify it by\n";
+    return NothingToCompare;
+  }
+  if (run.Summary.empty()) {
+    err << "glimdra-replay: " << name << ": not verified: the run's summary holds nothing to compare\n";
+    return NothingToCompare;
   }
   for (const auto& field : run.Summary) {
     const std::string* value = FindJsonField(replayed, field.first);
     if (!value || *value != field.second) {
       err << "glimdra-replay: " << name << ": " << field.first << " differs: the run ended with "
           << field.second << ", the replay with " << (value ? *value : std::string("nothing")) << '\n';
-      return 1;
+      return Differs;
     }
   }
-  return 0;
+  return Verified;
 }
 
 }  // namespace glimdra::replay

@@ -5,8 +5,10 @@
 // searches every sequence of held arrow keys for the shortest win. Prints the
 // route as replay script lines on standard output and what the search found
 // on standard error. Run it in a folder holding DATA/, like the game.
-// Exit status: 0 a route was found, 3 the search found none, 2 it reached
-// its memory limit first (nothing decided), 1 bad arguments.
+// Exit status, as for every program of the game: 0 a route was found, 1 the
+// search found none, 2 anything else (a bad command line, told with the
+// usage; a level that does not come into play; the memory limit reached
+// first, so that nothing was decided).
 #include <cstdint>
 #include <iostream>
 #include <limits>
@@ -41,9 +43,11 @@ constexpr const char* UsageLine =
     "usage: glimdra-routefinder LEVEL [SEED] [--random] [--freeze-clock] [--loose] [--play-only] "
     "[--progress] [--max-ticks N] [--max-width N] [--max-memory MB]\n";
 
+constexpr int Failed = 2;
+
 int Usage() {
   std::cerr << UsageLine;
-  return 1;
+  return Failed;
 }
 
 int Help() {
@@ -52,8 +56,9 @@ int Help() {
                "for the shortest win. Prints the route as replay script lines; what the search found\n"
                "goes to standard error. Run it in a folder holding DATA/, like the game.\n"
                "--max-memory caps what the search keeps at once (default 256 MB).\n"
-               "Exit status: 0 a route was found, 3 the search found none, 2 it reached its memory\n"
-               "limit first (nothing decided), 1 bad arguments.\n";
+               "Exit status: 0 a route was found, 1 the search found none, 2 anything else\n"
+               "(a bad command line, a level that does not come into play, the memory limit\n"
+               "reached first: nothing decided).\n";
   return 0;
 }
 
@@ -63,7 +68,8 @@ template <typename Integer>
 bool ReadNumber(const char* what, const std::string& text, Integer& value, int64_t low, int64_t high) {
   if (glimdra::ParseInteger(text, value, low, high)) return true;
   std::cerr << "glimdra-routefinder: " << what << " must be a whole number from " << low << " to " << high
-            << ", not '" << text << "'\n";
+            << ", not '" << text << "'\n"
+            << UsageLine;
   return false;
 }
 
@@ -90,23 +96,30 @@ int main(int argc, char** argv) {
       options.withRandom = true;
     } else if (arg == "--max-width" && i + 1 < argc) {
       if (!ReadNumber("--max-width", argv[++i], options.maxWidth, 0, std::numeric_limits<int64_t>::max()))
-        return 1;
+        return Failed;
     } else if (arg == "--max-memory" && i + 1 < argc) {
-      if (!ReadNumber("--max-memory", argv[++i], megabytes, 16, 1024 * 1024)) return 1;
+      if (!ReadNumber("--max-memory", argv[++i], megabytes, 16, 1024 * 1024)) return Failed;
     } else if (arg == "--max-ticks" && i + 1 < argc) {
       if (!ReadNumber("--max-ticks", argv[++i], options.maxTicks, 1, std::numeric_limits<int32_t>::max()))
-        return 1;
+        return Failed;
+    } else if (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9')) {
+      std::cerr << "glimdra-routefinder: unknown option '" << arg << "'\n";
+      return Usage();
     } else if (positional == 0) {
-      if (!ReadNumber("LEVEL", arg, options.level, 1, LevelCount)) return 1;
+      if (!ReadNumber("LEVEL", arg, options.level, 1, LevelCount)) return Failed;
       ++positional;
     } else if (positional == 1) {
-      if (!ReadNumber("SEED", arg, seed, 0, std::numeric_limits<uint32_t>::max())) return 1;
+      if (!ReadNumber("SEED", arg, seed, 0, std::numeric_limits<uint32_t>::max())) return Failed;
       ++positional;
     } else {
+      std::cerr << "glimdra-routefinder: unexpected argument '" << arg << "'\n";
       return Usage();
     }
   }
-  if (positional == 0) return Usage();
+  if (positional == 0) {
+    std::cerr << "glimdra-routefinder: which LEVEL?\n";
+    return Usage();
+  }
   options.maxStoredBytes = static_cast<size_t>(megabytes) * 1024 * 1024;
 
   NullBuffer nothing;
@@ -117,19 +130,19 @@ int main(int argc, char** argv) {
     std::string error;
     if (engine.RunLine(line, error) != replay::LineResult::Ok) {
       std::cerr << "start line failed: " << line << ": " << error << "\n";
-      return 1;
+      return Failed;
     }
   }
   if (Game.GameState != gsPlay || Levels.LevelNo != options.level) {
     std::cerr << "the level did not come into play\n";
-    return 1;
+    return Failed;
   }
 
   const routes::SearchResult found = routes::SearchRoute(engine, options);
   if (found.outOfMemory) {
     std::cerr << "not decided: the memory limit of " << megabytes << " MB was reached after "
               << found.ticksSearched << " ticks, " << found.positions << " positions\n";
-    return 2;
+    return Failed;
   }
   std::cerr << (found.won ? "route found" : "no route") << ": " << found.keys.size()
             << " ticks after the slide, " << found.positions << " positions, at most " << found.widestTick
@@ -140,5 +153,5 @@ int main(int argc, char** argv) {
 
   for (const std::string& line : start) std::cout << line << "\n";
   for (const std::string& line : routes::RouteLines(found.keys)) std::cout << line << "\n";
-  return found.won ? 0 : 3;
+  return found.won ? 0 : 1;
 }
