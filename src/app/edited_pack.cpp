@@ -1,9 +1,10 @@
 #include "app/edited_pack.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "base/problem_report.h"
+#include "base/text_lines.h"
 #include "editor/editor_model.h"
 #include "gamedata/levels.h"
 
@@ -12,8 +13,8 @@ namespace glimdra {
 bool UseEditedPack(const std::string& path) {
   editor::EditorModel model;
   if (!editor::OpenPack(model, path)) {
-    std::fprintf(stderr, "%s", model.Status.c_str());
-    if (!model.Status.empty() && model.Status.back() != '\n') std::fputc('\n', stderr);
+    // A pack that cannot be split tells every fault, one report each.
+    for (size_t pos = 0; pos < model.Status.size();) ReportProblem(std::string(NextLine(model.Status, pos)));
     return false;
   }
   UseLevelPack(model.Levels, PackSettingsFileName(path), EarlierPackSettingsFileName(path));

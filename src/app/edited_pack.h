@@ -7,8 +7,8 @@ namespace glimdra {
 
 // Opens the pack for editing and puts its levels and its Best Players file
 // in use; a pack whose levels have errors is opened to be mended. False
-// (with the reason on stderr) when it exists but cannot be read or split
-// into levels.
+// (with the reasons told through ReportProblem) when it exists but cannot be
+// read or split into levels.
 bool UseEditedPack(const std::string& path);
 
 // The pack path as given on the command line, made absolute: the editor

@@ -25,7 +25,7 @@ bool IsArrowKey(int32_t key) { return key >= vk::Left && key <= vk::Down; }
 void StartTransition() {
   GlimdraForm.Running = true;
   Game.GameState = gsMenu;
-  PlaySoundLoop(20);
+  PlaySoundLoop(MenuMusic);
   ShowMenu();
   ClearKeys();
 }

@@ -20,7 +20,6 @@ class RunPlayback {
   void Attach();
   void Detach();
 
-  bool Finished() const { return finished_; }
   // Called once, when the run has been played to its end.
   std::function<void()> OnFinished;
 

@@ -6,6 +6,7 @@
 
 #include "base/text_lines.h"
 #include "gamedata/level_pack_file.h"
+#include "gamedata/level_params.h"
 #include "gamedata/levels.h"
 #include "platform/files.h"
 #include "platform/new_file_check.h"
@@ -46,14 +47,6 @@ bool Step(EditorModel& model, std::vector<EditorModel::Snapshot>& from,
 
 char& Cell(EditorModel& model, int32_t col, int32_t row, int32_t part) {
   return CurrentLevel(model).Rows[static_cast<size_t>(row - 1)][static_cast<size_t>(2 * col - 2 + part)];
-}
-
-int32_t ParamStyle(const LevelText& level) { return level.Params[0] - '0'; }
-int32_t ParamTime(const LevelText& level) { return 10 * (level.Params[2] - '0') + (level.Params[3] - '0'); }
-
-void SetParams(LevelText& level, int32_t style, int32_t time) {
-  level.Params = std::string(1, static_cast<char>('0' + style)) + " " + static_cast<char>('0' + time / 10) +
-                 static_cast<char>('0' + time % 10);
 }
 
 // The read's messages, kept one a line, and what the status says of them.
@@ -274,15 +267,19 @@ void PlaceStart(EditorModel& model) {
 void StepFloorStyle(EditorModel& model) {
   Remember(model);
   LevelText& level = CurrentLevel(model);
-  SetParams(level, (ParamStyle(level) + 1) % 10, ParamTime(level));
+  LevelParams params = ReadLevelParams(level.Params);
+  params.FloorStyle = (params.FloorStyle + 1) % 10;
+  level.Params = LevelParamsText(params);
 }
 
 void StepTimeLimit(EditorModel& model, int32_t step) {
   LevelText& level = CurrentLevel(model);
-  const int32_t time = std::clamp(ParamTime(level) + step, 1, 99);
-  if (time == ParamTime(level)) return;
+  LevelParams params = ReadLevelParams(level.Params);
+  const int32_t time = std::clamp(params.TimeLimit + step, 1, 99);
+  if (time == params.TimeLimit) return;
   Remember(model);
-  SetParams(CurrentLevel(model), ParamStyle(CurrentLevel(model)), time);
+  params.TimeLimit = time;
+  CurrentLevel(model).Params = LevelParamsText(params);
 }
 
 bool RenameLevel(EditorModel& model, const std::string& name) {

@@ -1,6 +1,5 @@
 #include "editor/level_checker.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -21,7 +20,7 @@ std::string CheckLevelWithProgram(const LevelText& level, const std::string& pro
   // Built or installed, the tool sits beside the game.
   const std::string tool = programFolder + ProgramFileName("glimdra-levels");
   if (!IsProgramFile(tool)) {
-    std::fprintf(stderr, "glimdra: no checker at '%s'\n", tool.c_str());
+    ReportProblem("no checker at '" + tool + "'");
     return "The checker glimdra-levels is not installed beside the game";
   }
   // It drives a whole game of its own and keeps no file of it; the level

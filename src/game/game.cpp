@@ -33,7 +33,7 @@ void AdvanceCounter(int32_t& counter) {
 void EndPlay() {
   const bool earnedPlace = Settings.WinnersTable[9].Score < Game.LevelStartScore;
   if (!earnedPlace || Game.PracticeMode) {
-    PlaySoundLoop(20);
+    PlaySoundLoop(MenuMusic);
     ShowMenu();
   } else {
     ShowEnterName();
@@ -65,7 +65,7 @@ void RunStateHandler() {
 void RefreshScreen() { Host().Repaint(); }
 
 void InitGame() {
-  PlaySoundLoop(19);
+  PlaySoundLoop(TitleMusic);
   Game.MouseX = 0;
   Game.MouseY = 0;
   Game.MenuSel = 1;

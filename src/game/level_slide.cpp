@@ -69,7 +69,7 @@ void BeginLevelSlide() {
 }
 
 void RunLevelSlide() {
-  PlaySoundOnce(11);
+  PlaySoundOnce(LevelSlideSound);
   while (Game.GameState != gsPlay) {
     Slide.SlideOffset += SlideStep;
     if (Slide.SlideOffset >= SlideDistance) {
@@ -83,7 +83,7 @@ void RunLevelSlide() {
 }
 
 void DieStep() {
-  if (Hero.ActionStep == 1) PlaySoundOnce(1);
+  if (Hero.ActionStep == 1) PlaySoundOnce(LifeLostSound);
   const int32_t s = ++Hero.ActionStep;
   if (s <= 15) {
     Hero.PlayerFrame = 33;

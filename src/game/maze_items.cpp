@@ -24,32 +24,32 @@ void CollectItem(int32_t col, int32_t row) {
   if (item == itNone) return;
   switch (item) {
     case itHeart:
-      PlaySoundOnce(15);
+      PlaySoundOnce(HeartSound);
       Game.Score += 1031;
       Game.Lives = std::min(Game.Lives + 1, 10);
       break;
     case itKey:
-      PlaySoundOnce(7);
+      PlaySoundOnce(KeySound);
       Game.Score += 1001;
       ToggleBridges();
       break;
     case itClock:
       // The bonus is measured on the clock as it stood before the restart.
-      PlaySoundOnce(12);
+      PlaySoundOnce(ClockSound);
       Game.Score += 7 * TimeLeftShare(100);
       Levels.LevelTicks = 0;
       break;
     case itFriend:
-      PlaySoundOnce(8);
+      PlaySoundOnce(FriendSound);
       Levels.Saved = std::min(Levels.Saved + 1, 9);
       Game.Score += 1111 * static_cast<int64_t>(Levels.LevelNo);
       break;
     case itTreasure1:
-      PlaySoundOnce(2);
+      PlaySoundOnce(TreasureSound);
       Game.Score += 513;
       break;
     case itTreasure2:
-      PlaySoundOnce(14);
+      PlaySoundOnce(SecondTreasureSound);
       Game.Score += 617;
       break;
     default: break;

@@ -19,11 +19,11 @@ void DrawHeroAt(int32_t frame) {
 }
 
 void LiftStep() {
-  if (Hero.ActionStep == 1) PlaySoundOnce(10);
+  if (Hero.ActionStep == 1) PlaySoundOnce(LiftSound);
   if (Hero.ActionStep == 0) {
     NextLiftCell();
     if (Hero.Action != acLift) {
-      PlaySoundOnce(13);
+      PlaySoundOnce(LiftLandingSound);
       DrawPlayfield();  // the landed lift is part of the maze from now on
       return;
     }
@@ -64,7 +64,7 @@ void LiftStep() {
 }
 
 void AppearStep() {
-  if (Hero.ActionStep == 1) PlaySoundOnce(5);
+  if (Hero.ActionStep == 1) PlaySoundOnce(AppearSound);
   ++Hero.ActionStep;
   if (Hero.ActionStep > 2) {
     Hero.ActionStep = 0;
@@ -76,7 +76,7 @@ void AppearStep() {
 }
 
 void PortalStep() {
-  if (Hero.ActionStep == 1) PlaySoundOnce(9);
+  if (Hero.ActionStep == 1) PlaySoundOnce(VanishSound);
   ++Hero.ActionStep;
   if (Hero.ActionStep <= 2) {
     DrawHeroAt(Hero.ActionStep + 2);
@@ -99,7 +99,7 @@ void PortalStep() {
 }
 
 void ExitStep() {
-  if (Hero.ActionStep == 1) PlaySoundOnce(9);
+  if (Hero.ActionStep == 1) PlaySoundOnce(VanishSound);
   ++Hero.ActionStep;
   if (Hero.ActionStep <= 2) {
     DrawHeroAt(Hero.ActionStep + 2);
@@ -109,7 +109,7 @@ void ExitStep() {
 }
 
 void FallStep() {
-  if (Hero.ActionStep % 2 == 0) PlaySoundOnce(3);
+  if (Hero.ActionStep % 2 == 0) PlaySoundOnce(FallSound);
   ++Hero.ActionStep;
   DrawHeroAt(Hero.ActionStep % 3 + 14);
   if (Hero.ActionStep > 6) {

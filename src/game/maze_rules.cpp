@@ -72,7 +72,7 @@ void HaltIn(int32_t action) {
 }
 
 void CrumbleUnderHero() {
-  PlaySoundOnce(4);
+  PlaySoundOnce(CrumbleSound);
   Hero.TargetCol = Hero.PlayerCol;
   Hero.TargetRow = Hero.PlayerRow;
   Levels.Floor(Hero.PlayerCol, Hero.PlayerRow) = fkHole;
@@ -193,12 +193,8 @@ void StartLevel() {
 
 void StartLevelWithFullAppearance() {
   StartLevel();
-  Hero.TargetCol = Hero.PlayerCol;
-  Hero.TargetRow = Hero.PlayerRow;
+  // From step 0 the appearance shows both of its pictures.
   Hero.ActionStep = 0;
-  Hero.PlayerFrame = 1;
-  Hero.Action = acAppear;
-  Hero.LastDirection = dirNone;
 }
 
 void PlayTick() {

@@ -63,7 +63,7 @@ void RotateRing(int32_t col, int32_t row) {
     keptCol = c;
     keptRow = r;
   }
-  PlaySoundOnce(16);
+  PlaySoundOnce(RotorSound);
   Levels.Floor(keptCol, keptRow) = firstFloor;
   Levels.Items(keptCol, keptRow) = firstItem;
 }
@@ -75,7 +75,7 @@ void SwitchAhead(int32_t col, int32_t row) {
   int32_t kind = Levels.Floor(col, row) + 1;
   if (kind > fkBridge) kind = fkHole;
   Levels.Floor(col, row) = kind;
-  PlaySoundOnce(17);
+  PlaySoundOnce(SwitchSound);
 }
 
 void ToggleBridges() {

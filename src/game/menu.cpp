@@ -28,7 +28,6 @@ constexpr int32_t ItemStory = 3;
 constexpr int32_t ItemWinners = 4;
 constexpr int32_t ItemSound = 5;
 constexpr int32_t ItemExit = 6;
-constexpr int32_t MenuMusic = 20;
 
 void UpdateSoundText() { Menu.MenuTexts[ItemSound] = Sound.SoundOn ? "Sound on" : "Sound off"; }
 

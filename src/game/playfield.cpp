@@ -78,11 +78,11 @@ void DrawItem(int32_t c, int32_t r, int32_t offset, int32_t item) {
 
 void PlayFootstep() {
   if (Random(2) == 0) {
-    PlaySoundIfIdle(18);
+    PlaySoundIfIdle(FootstepSound);
   } else if (Random(2) == 0) {
-    PlaySoundIfIdle(17);
+    PlaySoundIfIdle(SwitchSound);
   } else {
-    PlaySoundIfIdle(16);
+    PlaySoundIfIdle(RotorSound);
   }
 }
 
@@ -140,7 +140,7 @@ void DrawPlayer(int32_t frame, int32_t x, int32_t y) {
   static constexpr int32_t JumpHeight[5] = {0, 2, 4, 4, 2};
   int32_t lifted = y + Playfield.PlayerSink;
   if (Hero.Action == acJump) {
-    if (Hero.ActionStep == 1) PlaySoundOnce(6);
+    if (Hero.ActionStep == 1) PlaySoundOnce(JumpSound);
     if (Hero.ActionStep >= 1 && Hero.ActionStep <= 4) lifted -= JumpHeight[Hero.ActionStep];
   }
   if (frame >= 5 && frame <= 12) PlayFootstep();

@@ -17,7 +17,6 @@ namespace {
 constexpr size_t NameFieldLength = 80;
 constexpr size_t MaxTypedLength = 15;
 constexpr uint8_t BoxInk = 7;
-constexpr int32_t WinnerJingle = 19;
 
 std::string& NewWinnerName() { return Settings.WinnersTable[WinnerEntries].Name; }
 

@@ -22,7 +22,6 @@ constexpr int32_t RowTextLength = 30;
 constexpr size_t ShownNameLength = 15;
 constexpr size_t ShownScoreDigits = 12;
 constexpr uint8_t TableInk = 8;
-constexpr int32_t MenuMusic = 20;
 
 int32_t RowTop(int32_t rank) { return 30 * rank + 65; }
 

@@ -14,6 +14,7 @@
 #include "base/text_lines.h"
 #include "base/text_parse.h"
 #include "gamedata/level_letters.h"
+#include "gamedata/level_params.h"
 #include "gamedata/levels.h"
 
 namespace glimdra {
@@ -168,7 +169,7 @@ void CheckLevel(const LevelView& level, int32_t levelNo, const std::array<int32_
     });
   }
   const std::string_view p = level.Params;
-  if (p.size() != 4 || !IsDigit(p[0]) || p[1] != ' ' || !IsDigit(p[2]) || !IsDigit(p[3])) {
+  if (!IsLevelParamsText(p)) {
     messages.Add(lines[1], true, [&] {
       return Cat({prefix, ": parameters \"", p,
                   "\" are not a floor style digit, a space and a two-digit time limit, like \"0 30\""});

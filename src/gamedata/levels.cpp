@@ -7,6 +7,7 @@
 
 #include "base/text_parse.h"
 #include "gamedata/level_letters.h"
+#include "gamedata/level_params.h"
 #include "platform/files.h"
 
 namespace glimdra {
@@ -141,15 +142,15 @@ const char* const LevelTable[LevelTableSize] = {
 
 namespace {
 
-// A letter the game does not know is a hole, or no item. Friends beyond the
-// ninth are not placed: there are only nine to rescue.
+// A letter the game does not know is a hole, or no item. Once nine friends
+// are saved, a level's friends are no longer placed: there are only nine to
+// rescue. (While fewer are saved, every friend of the level is placed, even
+// if that makes more than nine.)
 int32_t FloorKindOf(char ch) { return std::max(0, FloorKindOfLetter(ch)); }
 int32_t ItemKindOf(char ch, int32_t saved) {
   const int32_t kind = ItemKindOfLetter(ch);
   return kind < 0 || (kind == FriendItemKind && saved >= MaxFriends) ? 0 : kind;
 }
-
-int32_t Digit(char ch) { return ch - '0'; }
 
 }  // namespace
 
@@ -222,9 +223,9 @@ void LoadLevel() {
     for (int32_t r = 0; r < MazeSize; ++r) texts[2 + r] = level.Rows[static_cast<size_t>(r)].c_str();
   }
   Levels.LevelName = texts[0];
-  const char* params = texts[1];
-  Levels.FloorStyle = Digit(params[0]);
-  Levels.TimeLimit = 10 * Digit(params[2]) + Digit(params[3]);
+  const LevelParams params = ReadLevelParams(texts[1]);
+  Levels.FloorStyle = params.FloorStyle;
+  Levels.TimeLimit = params.TimeLimit;
   for (int32_t c = 1; c <= MazeSize; ++c) {
     for (int32_t r = 1; r <= MazeSize; ++r) {
       const char* row = texts[1 + r];

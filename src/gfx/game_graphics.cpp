@@ -22,72 +22,81 @@ void NoteIfUnread(const TAnimBitmap& sheet, const GameFolders& folders, const ch
                             "': " + (there ? "not a picture sheet the game can read" : "no such file"));
 }
 
-void LoadCoded(TAnimBitmap& sheet, const GameFolders& folders, const char* fileName) {
-  LoadCodedSheet(sheet, folders, fileName);
-  NoteIfUnread(sheet, folders, fileName);
-  sheet.Mode = ModeKeyed;
-}
-
-void LoadPlain(TAnimBitmap& sheet, const GameFolders& folders, const char* fileName) {
-  LoadPlainSheet(sheet, folders, fileName);
-  NoteIfUnread(sheet, folders, fileName);
-  sheet.Mode = ModePlain;
-}
-
-void LoadGameFont(TBitmapFont& font, const GameFolders& folders, const char* fileName) {
-  LoadFont(font, folders, fileName);
-  NoteIfUnread(font.Glyphs, folders, fileName);
-}
-
 }  // namespace
+
+const std::array<GameAsset, GameAssetCount>& GameAssets() {
+  using G = GGraphUnit;
+  constexpr auto coded = AssetKind::CodedSheet;
+  constexpr auto plain = AssetKind::PlainSheet;
+  static constexpr std::array<GameAsset, GameAssetCount> assets = {{
+      {"DATA\\fr_up3.cnz", coded, &G::fr_up3, nullptr},
+      {"DATA\\fr_dn2.cnz", coded, &G::fr_dn2, nullptr},
+      {"DATA\\fr_lf2.cnz", coded, &G::fr_lf2, nullptr},
+      {"DATA\\fr_rt2.cnz", coded, &G::fr_rt2, nullptr},
+      {"DATA\\Field9.bg", plain, &G::Field9, nullptr},
+      {"DATA\\Menu_BG7.bg", plain, &G::Menu_BG7, nullptr},
+      {"DATA\\Menu_BA7.bg", plain, &G::Menu_BA7, nullptr},
+      {"DATA\\fm6.cnz", coded, &G::fm6, nullptr},
+      {"DATA\\Keybrd2.cnz", coded, &G::Keybrd2, nullptr},
+      {"DATA\\FldKbrd2.cnz", coded, &G::FldKbrd2, nullptr},
+      {"DATA\\Treas10.cnz", coded, &G::Treas10, nullptr},
+      {"DATA\\Treas11r.cnz", coded, &G::Treas11r, nullptr},
+      {"DATA\\cbw.cnz", coded, &G::cbw, nullptr},
+      {"DATA\\CBXXX.cnz", coded, &G::CBXXX, nullptr},
+      {"DATA\\CBXXXS.cnz", coded, &G::CBXXXS, nullptr},
+      {"DATA\\sh.cnz", coded, &G::sh, nullptr},
+      {"DATA\\brk09.cnz", coded, &G::brk09, nullptr},
+      {"DATA\\Heart.cnz", coded, &G::Heart, nullptr},
+      {"DATA\\Clsm.cnz", coded, &G::Clsm, nullptr},
+      {"DATA\\Key.cnz", coded, &G::Key, nullptr},
+      {"DATA\\FNT6MWB.cnz", AssetKind::Font, nullptr, &G::FNT6MWB},
+      {"DATA\\FNT6SWBB.cnz", AssetKind::Font, nullptr, &G::FNT6SWBB},
+      {"DATA\\FNT6SWB.cnz", AssetKind::Font, nullptr, &G::FNT6SWB},
+      {"DATA\\FNT6SGB.cnz", AssetKind::Font, nullptr, &G::FNT6SGB},
+      {"DATA\\FNT6SRB.cnz", AssetKind::Font, nullptr, &G::FNT6SRB},
+      {"DATA\\FNT6SYB.cnz", AssetKind::Font, nullptr, &G::FNT6SYB},
+      {"DATA\\FNT6SCB.cnz", AssetKind::Font, nullptr, &G::FNT6SCB},
+  }};
+  return assets;
+}
+
+TAnimBitmap& AssetSheet(GGraphUnit& graphics, const GameAsset& asset) {
+  return asset.Font ? (graphics.*asset.Font).Glyphs : graphics.*asset.Sheet;
+}
 
 void LoadGameGraphics(const GameFolders& folders) {
   GGraphUnit& g = GGraph;
   g.Problems.clear();
-  LoadCoded(g.fr_up3, folders, "DATA\\fr_up3.cnz");
-  LoadCoded(g.fr_dn2, folders, "DATA\\fr_dn2.cnz");
-  LoadCoded(g.fr_lf2, folders, "DATA\\fr_lf2.cnz");
-  LoadCoded(g.fr_rt2, folders, "DATA\\fr_rt2.cnz");
-  LoadPlain(g.Field9, folders, "DATA\\Field9.bg");
-  LoadPlain(g.Menu_BG7, folders, "DATA\\Menu_BG7.bg");
-  LoadPlain(g.Menu_BA7, folders, "DATA\\Menu_BA7.bg");
-  LoadCoded(g.fm6, folders, "DATA\\fm6.cnz");
-  LoadCoded(g.Keybrd2, folders, "DATA\\Keybrd2.cnz");
-  LoadCoded(g.FldKbrd2, folders, "DATA\\FldKbrd2.cnz");
-  LoadCoded(g.Treas10, folders, "DATA\\Treas10.cnz");
-  LoadCoded(g.Treas11r, folders, "DATA\\Treas11r.cnz");
-  LoadCoded(g.cbw, folders, "DATA\\cbw.cnz");
-  LoadCoded(g.CBXXX, folders, "DATA\\CBXXX.cnz");
-  LoadCoded(g.CBXXXS, folders, "DATA\\CBXXXS.cnz");
-  LoadCoded(g.sh, folders, "DATA\\sh.cnz");
+  for (const GameAsset& asset : GameAssets()) {
+    TAnimBitmap& sheet = AssetSheet(g, asset);
+    switch (asset.Kind) {
+      case AssetKind::CodedSheet:
+        LoadCodedSheet(sheet, folders, asset.FileName);
+        sheet.Mode = ModeKeyed;
+        break;
+      case AssetKind::PlainSheet:
+        LoadPlainSheet(sheet, folders, asset.FileName);
+        sheet.Mode = ModePlain;
+        break;
+      case AssetKind::Font: LoadFont(g.*asset.Font, folders, asset.FileName); break;
+    }
+    NoteIfUnread(sheet, folders, asset.FileName);
+  }
+  // The shadows are drawn half-toned, two pixels lower than their file says.
   g.sh.Mode = ModeHalfTone;
   g.sh.OffsetY -= 2;
-  LoadCoded(g.brk09, folders, "DATA\\brk09.cnz");
-  LoadCoded(g.Heart, folders, "DATA\\Heart.cnz");
-  LoadCoded(g.Clsm, folders, "DATA\\Clsm.cnz");
-  LoadCoded(g.Key, folders, "DATA\\Key.cnz");
-
-  LoadGameFont(g.FNT6MWB, folders, "DATA\\FNT6MWB.cnz");
-  LoadGameFont(g.FNT6SWBB, folders, "DATA\\FNT6SWBB.cnz");
-  LoadGameFont(g.FNT6SWB, folders, "DATA\\FNT6SWB.cnz");
-  LoadGameFont(g.FNT6SGB, folders, "DATA\\FNT6SGB.cnz");
-  LoadGameFont(g.FNT6SRB, folders, "DATA\\FNT6SRB.cnz");
-  LoadGameFont(g.FNT6SYB, folders, "DATA\\FNT6SYB.cnz");
-  LoadGameFont(g.FNT6SCB, folders, "DATA\\FNT6SCB.cnz");
 }
 
 const std::vector<std::string>& GameGraphicsProblems() { return GGraph.Problems; }
 
 void ReleaseGameAssets() {
   FreeSoundBank();
-  GGraphUnit& g = GGraph;
-  for (TAnimBitmap* sheet : {&g.Field9, &g.Menu_BG7, &g.Menu_BA7, &g.fm6, &g.Keybrd2, &g.FldKbrd2, &g.fr_up3,
-                             &g.fr_dn2, &g.fr_lf2,   &g.fr_rt2,   &g.cbw, &g.CBXXX,   &g.CBXXXS,   &g.sh,
-                             &g.brk09,  &g.Heart,    &g.Clsm,     &g.Key, &g.Treas10, &g.Treas11r})
-    ReleaseSheet(*sheet);
-  for (TBitmapFont* font :
-       {&g.FNT6MWB, &g.FNT6SWBB, &g.FNT6SWB, &g.FNT6SGB, &g.FNT6SRB, &g.FNT6SYB, &g.FNT6SCB})
-    ReleaseFont(*font);
+  for (const GameAsset& asset : GameAssets()) {
+    if (asset.Font)
+      ReleaseFont(GGraph.*asset.Font);
+    else
+      ReleaseSheet(GGraph.*asset.Sheet);
+  }
 }
 
 }  // namespace glimdra

@@ -54,11 +54,14 @@ bool EncodePalettePng(const Surface& picture, bool zeroIsTransparent, std::vecto
 
 }  // namespace
 
-bool WritePalettePng(const std::string& path, const Surface& picture, bool zeroIsTransparent) {
-  if (picture.Width <= 0 || picture.Height <= 0) return false;
+bool WritePalettePng(const std::string& path, const Surface& picture, std::string& error,
+                     bool zeroIsTransparent) {
   std::vector<uint8_t> bytes;
-  std::string error;
-  return EncodePalettePng(picture, zeroIsTransparent, bytes) && ReplaceFileAtomically(path, bytes, error);
+  if (picture.Width <= 0 || picture.Height <= 0 || !EncodePalettePng(picture, zeroIsTransparent, bytes)) {
+    error = "cannot save '" + path + "': the picture cannot be made a PNG";
+    return false;
+  }
+  return ReplaceFileAtomically(path, bytes, error);
 }
 
 }  // namespace glimdra

@@ -7,7 +7,9 @@
 
 namespace glimdra {
 
-// With `zeroIsTransparent`, index 0 is written fully transparent (icons).
-bool WritePalettePng(const std::string& path, const Surface& picture, bool zeroIsTransparent = false);
+// With `zeroIsTransparent`, index 0 is written fully transparent (icons). On
+// failure `error` is "cannot save 'X': No space left on device".
+bool WritePalettePng(const std::string& path, const Surface& picture, std::string& error,
+                     bool zeroIsTransparent = false);
 
 }  // namespace glimdra

@@ -1,11 +1,11 @@
 #include "sdl/event_router.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/editor_screen.h"
 #include "app/form.h"
 #include "app/run_player.h"
+#include "base/problem_report.h"
 #include "game/game.h"
 #include "sdl/game_window.h"
 #include "sdl/key_map.h"
@@ -108,8 +108,9 @@ bool EventRouter::TakeWindowShortcut(const SDL_Event& event) {
     case WindowShortcut::ScaleUp:
     case WindowShortcut::ScaleDown: WindowShortcutTaken(shortcut); break;
     case WindowShortcut::Screenshot: {
-      const std::string path = SaveScreenshot(GlimdraForm.Screen);
-      if (path.empty()) std::fprintf(stderr, "glimdra: cannot save a screenshot\n");
+      std::string error;
+      if (SaveScreenshot(GlimdraForm.Screen, error).empty())
+        ReportProblem("the screenshot is not saved: " + error);
       break;
     }
     case WindowShortcut::None: break;

@@ -1,6 +1,5 @@
 #include "sdl/player_options.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "base/problem_report.h"
@@ -10,12 +9,10 @@ namespace glimdra::sdl {
 PlayerOptions ReadPlayerOptions(const std::string& path, bool& keep) {
   std::string text, error;
   keep = ReadOptionsFile(path, text, error);
-  if (!keep)
-    std::fprintf(stderr, "glimdra: %s; options changed in this run are not remembered\n", error.c_str());
+  if (!keep) ReportProblem(error + "; options changed in this run are not remembered");
   std::vector<std::string> problems;
   PlayerOptions options = ReadOptionsText(text, problems);
-  for (const std::string& problem : problems)
-    std::fprintf(stderr, "glimdra: %s: %s\n", path.c_str(), problem.c_str());
+  for (const std::string& problem : problems) ReportProblem(path + ": " + problem);
   return options;
 }
 
@@ -24,8 +21,7 @@ KeyBindings BindKeys(const PlayerOptions& options, const std::string& path) {
   for (const KeyChoice& choice : options.Keys) {
     std::string why;
     if (!bindings.Bind(choice.GameKey, choice.KeyName, why))
-      std::fprintf(stderr, "glimdra: %s: line %d: %s; the line is skipped\n", path.c_str(), choice.Line,
-                   why.c_str());
+      ReportProblem(path + ": line " + std::to_string(choice.Line) + ": " + why + "; the line is skipped");
     else if (KeyBindings::TakesAKeyOfPlay(choice.GameKey, choice.KeyName))
       ReportProblem(path + ": line " + std::to_string(choice.Line) + ": " + choice.KeyName +
                     " is already a key of maze play; there it now acts as " + choice.GameKey +

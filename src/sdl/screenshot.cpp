@@ -13,10 +13,13 @@ std::string ScreenshotFileName(const std::tm& when) {
   return name;
 }
 
-std::string SaveScreenshot(const Surface& picture) {
+std::string SaveScreenshot(const Surface& picture, std::string& error) {
   const std::string folder = PicturesFolder();
-  std::string error;
-  if (folder.empty() || !MakeFolders(folder, 0755, error)) return {};
+  if (folder.empty()) {
+    error = "no folder for pictures is known";
+    return {};
+  }
+  if (!MakeFolders(folder, 0755, error)) return {};
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   LocalTime(&now, &local);
@@ -25,7 +28,7 @@ std::string SaveScreenshot(const Surface& picture) {
   // Two shots within one second keep both pictures.
   for (int n = 2; PathExists(path); ++n)
     path = folder + "/" + name.substr(0, name.size() - 4) + "-" + std::to_string(n) + ".png";
-  return WritePalettePng(path, picture) ? path : std::string{};
+  return WritePalettePng(path, picture, error) ? path : std::string{};
 }
 
 }  // namespace glimdra::sdl

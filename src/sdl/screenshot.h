@@ -12,7 +12,8 @@ namespace glimdra::sdl {
 std::string ScreenshotFileName(const std::tm& when);
 
 // Writes `picture` into the pictures folder (created if missing) under a
-// name with the current date and time; the path written, or empty.
-std::string SaveScreenshot(const Surface& picture);
+// name with the current date and time; the path written, or empty with the
+// reason in `error`.
+std::string SaveScreenshot(const Surface& picture, std::string& error);
 
 }  // namespace glimdra::sdl

@@ -105,6 +105,4 @@ void MixerAudioDevice::SetVolume(int32_t percent) {
 
 bool MixerAudioDevice::IsPlaying() { return open_ && Mix_Playing(kChannel) != 0; }
 
-std::unique_ptr<AudioDevice> OpenMixerAudio() { return std::make_unique<MixerAudioDevice>(); }
-
 }  // namespace glimdra

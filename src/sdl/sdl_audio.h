@@ -2,7 +2,6 @@
 // WAVE images on a single mixer channel, so at most one sound is audible.
 #pragma once
 #include <array>
-#include <memory>
 
 #include "sound/audio_device.h"
 #include "sound/sound.h"
@@ -34,8 +33,5 @@ class MixerAudioDevice final : public AudioDevice {
   bool ownsSubsystem_ = false;
   std::array<Mix_Chunk*, SoundSlotCount> chunks_{};
 };
-
-// The device the main program installs with SetAudioDevice.
-std::unique_ptr<AudioDevice> OpenMixerAudio();
 
 }  // namespace glimdra

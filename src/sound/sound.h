@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/game_path.h"
+#include "sound/sound_slots.h"
 
 namespace glimdra {
 

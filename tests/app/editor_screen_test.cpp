@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/edited_pack.h"
 #include "base/key_array.h"
+#include "base/problem_report.h"
 #include "game/game.h"
 #include "game/maze_rules.h"
 #include "gamedata/levels.h"
@@ -170,9 +172,17 @@ TEST_F(EditorScreenTest, APackWithAnErrorIsPutInUseAndItsMessagesAreDrawnOverThe
   EXPECT_TRUE(screen.Editing());
   EXPECT_NE(screen.Session().Model.Status.find("second start"), std::string::npos);
 
-  // One short of its twelve lines, the pack cannot be split into levels.
-  std::ofstream(path) << "\"Short\"\n";
+  // One short of its twelve lines, the pack cannot be split into levels;
+  // each fault is one report that names the file and the line.
+  std::vector<std::string> problems;
+  SetProblemListener([&](const std::string& problem) { problems.push_back(problem); });
+  std::ofstream(path) << "\"Short\"\nnot quoted\n";
   EXPECT_FALSE(UseEditedPack(path));
+  SetProblemListener(nullptr);
+  EXPECT_EQ(problems,
+            (std::vector<std::string>{
+                path + ":2: expected a text between double quotes",
+                path + ":1: level 1 is incomplete: 2 of its 12 lines (name, parameters, ten rows)"}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gfx/sheet_codec.h"
 #include "sound/audio_device.h"
 #include "sound/sound.h"
@@ -12,40 +14,20 @@ namespace glimdra {
 namespace {
 
 struct AssetFile {
-  const char* path;
+  std::string path;
   TAnimBitmap* sheet;
   bool coded;
 };
 
+// The game's own table, with the paths spelled as the files are written.
 std::vector<AssetFile> SheetFiles() {
-  GGraphUnit& g = GGraph;
-  return {{"DATA/fr_up3.cnz", &g.fr_up3, true},
-          {"DATA/fr_dn2.cnz", &g.fr_dn2, true},
-          {"DATA/fr_lf2.cnz", &g.fr_lf2, true},
-          {"DATA/fr_rt2.cnz", &g.fr_rt2, true},
-          {"DATA/Field9.bg", &g.Field9, false},
-          {"DATA/Menu_BG7.bg", &g.Menu_BG7, false},
-          {"DATA/Menu_BA7.bg", &g.Menu_BA7, false},
-          {"DATA/fm6.cnz", &g.fm6, true},
-          {"DATA/Keybrd2.cnz", &g.Keybrd2, true},
-          {"DATA/FldKbrd2.cnz", &g.FldKbrd2, true},
-          {"DATA/Treas10.cnz", &g.Treas10, true},
-          {"DATA/Treas11r.cnz", &g.Treas11r, true},
-          {"DATA/cbw.cnz", &g.cbw, true},
-          {"DATA/CBXXX.cnz", &g.CBXXX, true},
-          {"DATA/CBXXXS.cnz", &g.CBXXXS, true},
-          {"DATA/sh.cnz", &g.sh, true},
-          {"DATA/brk09.cnz", &g.brk09, true},
-          {"DATA/Heart.cnz", &g.Heart, true},
-          {"DATA/Clsm.cnz", &g.Clsm, true},
-          {"DATA/Key.cnz", &g.Key, true},
-          {"DATA/FNT6MWB.cnz", &g.FNT6MWB.Glyphs, true},
-          {"DATA/FNT6SWBB.cnz", &g.FNT6SWBB.Glyphs, true},
-          {"DATA/FNT6SWB.cnz", &g.FNT6SWB.Glyphs, true},
-          {"DATA/FNT6SGB.cnz", &g.FNT6SGB.Glyphs, true},
-          {"DATA/FNT6SRB.cnz", &g.FNT6SRB.Glyphs, true},
-          {"DATA/FNT6SYB.cnz", &g.FNT6SYB.Glyphs, true},
-          {"DATA/FNT6SCB.cnz", &g.FNT6SCB.Glyphs, true}};
+  std::vector<AssetFile> files;
+  for (const GameAsset& asset : GameAssets()) {
+    std::string path = asset.FileName;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    files.push_back({path, &AssetSheet(GGraph, asset), asset.Kind != AssetKind::PlainSheet});
+  }
+  return files;
 }
 
 class GameGraphicsTest : public ::testing::Test {

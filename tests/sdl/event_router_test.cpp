@@ -13,6 +13,7 @@
 #include "app/editor_screen.h"
 #include "app/form.h"
 #include "base/key_array.h"
+#include "base/problem_report.h"
 #include "base/window_host.h"
 #include "game/game.h"
 #include "gamedata/levels.h"
@@ -124,6 +125,27 @@ TEST_F(EventRouterTest, F12SavesThePictureAndNotAKey) {
   }
   EXPECT_EQ(files, 1);
 }
+
+#ifndef _WIN32  // Windows asks the system for its pictures folder
+// A picture that cannot be saved is told with the folder and the system's
+// reason, and the key still goes to no one.
+TEST_F(EventRouterTest, F12ThatCannotSaveTellsWhy) {
+  glimdra::testing::TempFolder folder;
+  folder.WriteFile("shots", {1});
+  const std::string pictures = folder.Path() + "/shots/new";
+  std::vector<std::string> problems;
+  SetProblemListener([&](const std::string& problem) { problems.push_back(problem); });
+  setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+  Press(SDLK_F12);
+  Release(SDLK_F12);
+  unsetenv("XDG_PICTURES_DIR");
+  SetProblemListener(nullptr);
+  EXPECT_FALSE(AnyKeyDown());
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0],
+            "the screenshot is not saved: cannot make the folder '" + folder.Path() + "/shots': File exists");
+}
+#endif
 
 TEST_F(EventRouterTest, ControllerButtonsGoThroughTheKeyTable) {
   ControllerButton(SDL_CONTROLLER_BUTTON_A, true);

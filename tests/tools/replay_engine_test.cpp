@@ -97,7 +97,7 @@ TEST(ReplayScriptTest, PicturesArePlainNamesInTheChosenFolder) {
       {"screen elsewhere/in.png", "", 2, "plain file name", nullptr},
       {"screen /tmp/glimdra-replay-test.png", "", 2, "plain file name", nullptr},
       {"screen ..", "", 2, "plain file name", nullptr},
-      {"screen a.png", "missing-folder", 2, "cannot write 'missing-folder/a.png'", nullptr},
+      {"screen a.png", "missing-folder", 2, "cannot save 'missing-folder/a.png': ", nullptr},
   };
   for (const Case& c : cases) {
     const ScriptRun run = RunScriptHere(std::string("state\n") + c.line + "\nstate\n", c.folder);

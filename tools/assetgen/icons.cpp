@@ -24,13 +24,17 @@ Surface DesktopIcon(int32_t size) {
   return out;
 }
 
-bool WriteDesktopIcons(const std::string& dir) {
+bool WriteDesktopIcons(const std::string& dir, std::string& error) {
   for (int32_t size : DesktopIconSizes()) {
     const std::string folder =
         dir + "/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error || !WritePalettePng(folder + "/glimdra.png", DesktopIcon(size), true)) return false;
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made) {
+      error = "cannot make the folder '" + folder + "': " + made.message();
+      return false;
+    }
+    if (!WritePalettePng(folder + "/glimdra.png", DesktopIcon(size), error, true)) return false;
   }
   return true;
 }

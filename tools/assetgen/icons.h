@@ -17,6 +17,7 @@ const std::vector<int32_t>& DesktopIconSizes();
 // portrait keeps its features.
 Surface DesktopIcon(int32_t size);
 
-bool WriteDesktopIcons(const std::string& dir);
+// On failure `error` names the file or folder and the reason.
+bool WriteDesktopIcons(const std::string& dir, std::string& error);
 
 }  // namespace glimdra::art

@@ -81,13 +81,13 @@ int main(int argc, char** argv) {
   }
   if (dataDir.empty() && sourceFile.empty() && previewDir.empty() && iconDir.empty())
     return Fail("usage: glimdra-assets [--data DIR] [--source FILE] [--preview DIR] [--icons DIR]");
-  if (!iconDir.empty() && !WriteDesktopIcons(iconDir)) return Fail("cannot write the icons into " + iconDir);
+  std::string error;
+  if (!iconDir.empty() && !WriteDesktopIcons(iconDir, error)) return Fail(error);
   if (dataDir.empty() && sourceFile.empty() && previewDir.empty()) return 0;
 
   const SheetList sheets = DrawEverySheet();
   if (!dataDir.empty() && !WriteData(dataDir, sheets)) return Fail("cannot write the sheets into " + dataDir);
   if (!sourceFile.empty() && !WriteSource(sourceFile)) return Fail("cannot write " + sourceFile);
-  if (!previewDir.empty() && !WritePreview(previewDir, sheets))
-    return Fail("cannot write the preview into " + previewDir);
+  if (!previewDir.empty() && !WritePreview(previewDir, sheets, error)) return Fail(error);
   return 0;
 }

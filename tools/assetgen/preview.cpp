@@ -34,14 +34,14 @@ Surface ContactSheet(const SheetArt& sheet) {
 
 }  // namespace
 
-bool WritePreview(const std::string& dir, const SheetList& sheets) {
+bool WritePreview(const std::string& dir, const SheetList& sheets, std::string& error) {
   for (const SheetArt& sheet : sheets) {
     std::string base = sheet.FileName.substr(0, sheet.FileName.find('.'));
-    if (!WritePalettePng(dir + "/" + base + ".png", ContactSheet(sheet))) return false;
+    if (!WritePalettePng(dir + "/" + base + ".png", ContactSheet(sheet), error)) return false;
   }
-  return WritePalettePng(dir + "/title.png", DrawTitlePicture()) &&
-         WritePalettePng(dir + "/backbuffer.png", DrawBackBufferPicture()) &&
-         WritePalettePng(dir + "/icon.png", DrawWindowIcon());
+  return WritePalettePng(dir + "/title.png", DrawTitlePicture(), error) &&
+         WritePalettePng(dir + "/backbuffer.png", DrawBackBufferPicture(), error) &&
+         WritePalettePng(dir + "/icon.png", DrawWindowIcon(), error);
 }
 
 }  // namespace glimdra::art

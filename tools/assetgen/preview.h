@@ -8,6 +8,6 @@ namespace glimdra::art {
 
 // One PNG per sheet (every frame side by side on a checkerboard where the
 // sheet is transparent) plus the start pictures, written into `dir`.
-bool WritePreview(const std::string& dir, const SheetList& sheets);
+bool WritePreview(const std::string& dir, const SheetList& sheets, std::string& error);
 
 }  // namespace glimdra::art

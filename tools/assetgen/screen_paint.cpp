@@ -167,15 +167,6 @@ void GlossyDisc(Surface& p, int32_t cx, int32_t cy, int32_t r, const uint8_t* ra
     }
 }
 
-void BevelPanel(Surface& p, int32_t x, int32_t y, int32_t w, int32_t h, const Metal& m) {
-  FillBlock(p, x, y, w, h, m.Rim);
-  FillBlock(p, x + 1, y + 1, w - 2, h - 2, m.Face);
-  FillBlock(p, x + 1, y + 1, w - 2, 1, m.Light);
-  FillBlock(p, x + 1, y + 1, 1, h - 2, m.Light);
-  FillBlock(p, x + 1, y + h - 2, w - 2, 1, m.Dark);
-  FillBlock(p, x + w - 2, y + 2, 1, h - 3, m.Dark);
-}
-
 void Inset(Surface& p, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t floor) {
   FillBlock(p, x, y, w, h, floor);
   FillBlock(p, x, y, w, 1, 16);

@@ -36,8 +36,6 @@ void Disc(Surface& p, int32_t cx, int32_t cy, int32_t r, uint8_t colour);
 // A disc shaded like a glossy button.
 void GlossyDisc(Surface& p, int32_t cx, int32_t cy, int32_t r, const uint8_t* ramp, int32_t steps,
                 uint8_t rim);
-// A raised metal plate with a one-pixel rim, lit edge top-left.
-void BevelPanel(Surface& p, int32_t x, int32_t y, int32_t w, int32_t h, const Metal& m);
 // A sunken window: dark floor, shaded edge top-left, lit edge bottom-right.
 void Inset(Surface& p, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t floor);
 // A key cap with a label of painted letters or one of the arrow signs

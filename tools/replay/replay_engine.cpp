@@ -96,13 +96,7 @@ LineResult ReplayEngine::Impl::WritePicture(const std::string& name, const Surfa
     error = "cannot write '" + path + "': it is a link, and pictures are never written through one";
     return LineResult::WriteFailed;
   }
-  errno = 0;
-  if (!WritePalettePng(path, picture)) {
-    error =
-        "cannot write '" + path + "'" + (errno ? std::string(": ") + std::strerror(errno) : std::string());
-    return LineResult::WriteFailed;
-  }
-  return LineResult::Ok;
+  return WritePalettePng(path, picture, error) ? LineResult::Ok : LineResult::WriteFailed;
 }
 
 LineResult ReplayEngine::Impl::Run(const ScriptCommand& c, std::string& error) {

@@ -215,7 +215,8 @@ Samples Heart() {
   return Finish(out, 0.65f);
 }
 
-// Slots 16 to 18 are also footsteps: soft, low and over within 150 ms.
+// The rotor, switch and footstep sounds are all footsteps too: soft, low and
+// over within 150 ms.
 
 Samples Rotor() {
   // A short ratchet: three quick clicks over a low whirr.
@@ -258,24 +259,24 @@ Samples Footstep() {
 
 Samples MakeEffect(int slot) {
   switch (slot) {
-    case 1: return LifeLost();
-    case 2: return Treasure();
-    case 3: return Falling();
-    case 4: return Crumble();
-    case 5: return Appear();
-    case 6: return Jump();
-    case 7: return Key();
-    case 8: return Friend();
-    case 9: return Whoosh();
-    case 10: return LiftHum();
-    case 11: return LevelSlide();
-    case 12: return Clock();
-    case 13: return LiftLanding();
-    case 14: return TreasureTwo();
-    case 15: return Heart();
-    case 16: return Rotor();
-    case 17: return Switch();
-    case 18: return Footstep();
+    case glimdra::LifeLostSound: return LifeLost();
+    case glimdra::TreasureSound: return Treasure();
+    case glimdra::FallSound: return Falling();
+    case glimdra::CrumbleSound: return Crumble();
+    case glimdra::AppearSound: return Appear();
+    case glimdra::JumpSound: return Jump();
+    case glimdra::KeySound: return Key();
+    case glimdra::FriendSound: return Friend();
+    case glimdra::VanishSound: return Whoosh();
+    case glimdra::LiftSound: return LiftHum();
+    case glimdra::LevelSlideSound: return LevelSlide();
+    case glimdra::ClockSound: return Clock();
+    case glimdra::LiftLandingSound: return LiftLanding();
+    case glimdra::SecondTreasureSound: return TreasureTwo();
+    case glimdra::HeartSound: return Heart();
+    case glimdra::RotorSound: return Rotor();
+    case glimdra::SwitchSound: return Switch();
+    case glimdra::FootstepSound: return Footstep();
     default: return {};
   }
 }

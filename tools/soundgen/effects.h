@@ -1,13 +1,11 @@
-// The short sound effects of slots 1 to 18.
+// The short sound effects, the slots from FirstEffectSound to LastEffectSound.
 #pragma once
+#include "sound/sound_slots.h"
 #include "synth.h"
 
 namespace soundgen {
 
-constexpr int kFirstEffect = 1;
-constexpr int kLastEffect = 18;
-
-// The finished effect of a slot (1 to 18), faded at both ends and normalised.
+// The finished effect of a slot, faded at both ends and normalised.
 Samples MakeEffect(int slot);
 
 }  // namespace soundgen

@@ -1,5 +1,6 @@
 // glimdra-sounds FILE: synthesises every effect and both tunes and writes
-// the sound bank: slot 0 empty, 1 to 18 effects, 19 title tune, 20 menu tune.
+// the sound bank: slot 0 empty, then the effects and the two tunes in the
+// order of their slots (sound/sound_slots.h).
 #include <cstdio>
 #include <fstream>
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
   }
   std::vector<uint8_t> bank;
   soundgen::AppendRecord(bank, {});
-  for (int slot = soundgen::kFirstEffect; slot <= soundgen::kLastEffect; ++slot)
+  for (int slot = glimdra::FirstEffectSound; slot <= glimdra::LastEffectSound; ++slot)
     soundgen::AppendRecord(bank, soundgen::EncodeWave(soundgen::MakeEffect(slot)));
   soundgen::AppendRecord(bank, soundgen::EncodeWave(soundgen::TitleTune()));
   soundgen::AppendRecord(bank, soundgen::EncodeWave(soundgen::MenuTune()));

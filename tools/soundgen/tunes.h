@@ -1,5 +1,5 @@
-// The two pieces of music: the title tune (slot 19) and the menu tune
-// (slot 20). Both loop seamlessly.
+// The two pieces of music: the title tune (TitleMusic) and the menu tune
+// (MenuMusic). Both loop seamlessly.
 #pragma once
 #include "synth.h"
 
