@@ -20,7 +20,7 @@ namespace {
 std::string FileText(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   if (size < 3 || data[0] != 0xff) return text;
-  const size_t length = glimdra::sdl::MaxOptionsFileSize - 256 + ((data[1] << 8 | data[2]) % 512);
+  const size_t length = glimdra::MaxOptionsFileSize - 256 + ((data[1] << 8 | data[2]) % 512);
   text = text.substr(3) + "\n#";
   text.resize(length, '-');
   return text;
@@ -34,15 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string written = FileText(data, size);
   std::ofstream("glimdra.ini", std::ios::binary | std::ios::trunc) << written;
   std::string text, error;
-  const bool read = glimdra::sdl::ReadOptionsFile("glimdra.ini", text, error);
-  if (read != (written.size() <= glimdra::sdl::MaxOptionsFileSize)) std::abort();
+  const bool read = glimdra::ReadOptionsFile("glimdra.ini", text, error);
+  if (read != (written.size() <= glimdra::MaxOptionsFileSize)) std::abort();
   if (!read) {
     if (error.find("larger than") == std::string::npos) std::abort();
     return 0;
   }
   if (text != written) std::abort();
   std::vector<std::string> problems;
-  const glimdra::sdl::PlayerOptions options = glimdra::sdl::ReadOptionsText(text, problems);
+  const glimdra::PlayerOptions options = glimdra::ReadOptionsText(text, problems);
   // Lines end at LF, CR LF or a lone CR: at most one problem for each.
   size_t lines = 1;
   for (size_t i = 0; i < text.size(); ++i)
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (options.Scale && (*options.Scale < 1 || *options.Scale > 16)) std::abort();
   if (options.Volume && (*options.Volume < 0 || *options.Volume > 100)) std::abort();
   int32_t previous = 0;
-  for (const glimdra::sdl::KeyChoice& choice : options.Keys) {
+  for (const glimdra::KeyChoice& choice : options.Keys) {
     if (choice.KeyName.empty() || choice.Line <= previous || static_cast<size_t>(choice.Line) > lines)
       std::abort();
     previous = choice.Line;

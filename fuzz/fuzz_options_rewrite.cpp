@@ -11,10 +11,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> before;
-  glimdra::sdl::ReadOptionsText(text, before);
-  const std::string changed = glimdra::sdl::SetOptionInText(text, "window", "scale", "2");
+  glimdra::ReadOptionsText(text, before);
+  const std::string changed = glimdra::SetOptionInText(text, "window", "scale", "2");
   std::vector<std::string> after;
-  const glimdra::sdl::PlayerOptions options = glimdra::sdl::ReadOptionsText(changed, after);
+  const glimdra::PlayerOptions options = glimdra::ReadOptionsText(changed, after);
   if (options.Scale != 2 || after.size() > before.size()) std::abort();
   return 0;
 }

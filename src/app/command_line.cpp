@@ -2,7 +2,7 @@
 
 #include "base/text_parse.h"
 
-namespace glimdra::sdl {
+namespace glimdra {
 
 namespace {
 
@@ -148,4 +148,4 @@ std::vector<std::string> OptionNames() {
   return names;
 }
 
-}  // namespace glimdra::sdl
+}  // namespace glimdra

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace glimdra::sdl {
+namespace glimdra {
 
 struct CommandLine {
   bool Help = false;
@@ -35,4 +35,4 @@ std::string UsageText();
 // describes every one.
 std::vector<std::string> OptionNames();
 
-}  // namespace glimdra::sdl
+}  // namespace glimdra

@@ -13,7 +13,7 @@
 #include "platform/atomic_file.h"
 #include "platform/files.h"
 
-namespace glimdra::sdl {
+namespace glimdra {
 
 namespace {
 
@@ -339,4 +339,4 @@ bool RememberOption(const std::string& path, const std::string& section, const s
   return ReplaceFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()), error);
 }
 
-}  // namespace glimdra::sdl
+}  // namespace glimdra

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace glimdra::sdl {
+namespace glimdra {
 
 struct KeyChoice {
   std::string GameKey;  // left, right, up, down, pause or end
@@ -65,4 +65,4 @@ bool ReadOptionsFile(const std::string& path, std::string& text, std::string& er
 bool RememberOption(const std::string& path, const std::string& section, const std::string& key,
                     const std::string& value, std::string& error);
 
-}  // namespace glimdra::sdl
+}  // namespace glimdra

@@ -14,17 +14,17 @@
 #endif
 
 int main(int argc, char** argv) {
-  glimdra::sdl::CommandLine line;
+  glimdra::CommandLine line;
   std::string error;
-  if (!glimdra::sdl::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) {
+  if (!glimdra::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) {
     // The problem, then the usage's first line, as every program of the game
     // answers a bad command line.
-    const std::string usage = glimdra::sdl::UsageText();
+    const std::string usage = glimdra::UsageText();
     std::fprintf(stderr, "glimdra: %s\n%s\n", error.c_str(), usage.substr(0, usage.find('\n')).c_str());
     return 2;
   }
   if (line.Help || line.Version) {
-    std::fputs(line.Help ? glimdra::sdl::UsageText().c_str() : "glimdra " GLIMDRA_VERSION "\n", stdout);
+    std::fputs(line.Help ? glimdra::UsageText().c_str() : "glimdra " GLIMDRA_VERSION "\n", stdout);
     return 0;
   }
   // Where the game's own programs are, built or installed: beside it.

@@ -7,7 +7,7 @@
 
 #include "support/test_support.h"
 
-namespace glimdra::sdl {
+namespace glimdra {
 namespace {
 
 struct GoodLine {
@@ -114,4 +114,4 @@ TEST(CommandLineTest, HelpAndManualDescribeEveryOption) {
 }
 
 }  // namespace
-}  // namespace glimdra::sdl
+}  // namespace glimdra

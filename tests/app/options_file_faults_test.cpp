@@ -14,7 +14,7 @@
 #include "platform/posix_calls.h"
 #include "support/test_support.h"
 
-namespace glimdra::sdl {
+namespace glimdra {
 namespace {
 
 namespace fs = std::filesystem;
@@ -86,4 +86,4 @@ TEST(OptionsFileFaultsTest, AFileThatCannotBeUsedIsToldAndKept) {
 #endif
 
 }  // namespace
-}  // namespace glimdra::sdl
+}  // namespace glimdra

@@ -11,7 +11,7 @@
 
 #include "support/test_support.h"
 
-namespace glimdra::sdl {
+namespace glimdra {
 namespace {
 
 // A file as a player might leave it: comments, a section of a later
@@ -379,4 +379,4 @@ TEST(OptionsFileTest, AFileThatCannotBeReadIsToldAndNeverRewritten) {
 }
 
 }  // namespace
-}  // namespace glimdra::sdl
+}  // namespace glimdra
