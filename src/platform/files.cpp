@@ -117,6 +117,43 @@ std::string FailureReason(const std::string& message) {
   return end == std::string::npos ? message : message.substr(end + 3);
 }
 
+std::FILE* OpenForAppending(const std::string& path, std::string& error) {
+#ifdef _WIN32
+  std::FILE* file = std::fopen(path.c_str(), "ab");
+  if (!file) error = Failure("cannot write", path, IsFolder(path) ? EISDIR : errno);
+  return file;
+#else
+  // Not blocking, so that a FIFO with no reader does not hold the start
+  // (its open fails with ENXIO) and one with a reader is refused below.
+  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+  const std::string notRegular = "cannot write '" + path + "': not a regular file";
+  if (fd < 0) {
+    const int reason = errno;
+    error = reason == ENXIO ? notRegular : Failure("cannot write", path, reason);
+    return nullptr;
+  }
+  struct stat facts {};
+  if (fstat(fd, &facts) != 0) {
+    error = Failure("cannot write", path, errno);
+    close(fd);
+    return nullptr;
+  }
+  if (!S_ISREG(facts.st_mode)) {
+    error = notRegular;
+    close(fd);
+    return nullptr;
+  }
+  // Ordinary, waiting writes from here on: a full disk is told, not EAGAIN.
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = fdopen(fd, "a");
+  if (!file) {
+    error = Failure("cannot write", path, errno);
+    close(fd);
+  }
+  return file;
+#endif
+}
+
 bool EmptyFile(std::FILE* file, const std::string& name, std::string& error) {
   if (std::fflush(file) == 0 && ftruncate(fileno(file), 0) == 0) return true;
   error = Failure("cannot empty", name, errno);

@@ -51,6 +51,12 @@ FileRead ReadWholeFile(const std::string& path, size_t maxBytes = NoSizeLimit);
 // caller that names the file in words of its own.
 std::string FailureReason(const std::string& message);
 
+// Opens `path` for appending (made when missing), changing nothing in it.
+// Only a regular file is opened: a FIFO, a device or a folder is refused
+// at once ("not a regular file"), never waited on. Null with the reason in
+// `error` ("cannot write 'X': Permission denied").
+std::FILE* OpenForAppending(const std::string& path, std::string& error);
+
 // Cuts the open `file` (named `name` in the message) to nothing. On failure
 // `error` is "cannot empty 'X': No space left on device".
 bool EmptyFile(std::FILE* file, const std::string& name, std::string& error);

@@ -66,8 +66,8 @@ bool OpenRunFiles(const CommandLine& line, DesktopStart& start) {
     start.RecordExisted = PathExists(line.RecordFile);
     std::string why;
     if (start.RecordExisted) {
-      start.Record.reset(std::fopen(line.RecordFile.c_str(), "a"));
-      if (!start.Record) why = std::strerror(errno);
+      start.Record.reset(OpenForAppending(line.RecordFile, why));
+      if (!start.Record) why = FailureReason(why);
     } else {
       CanMakeFile(line.RecordFile, why);
     }
@@ -83,9 +83,11 @@ bool OpenRunFiles(const CommandLine& line, DesktopStart& start) {
 // Makes the run file of --record that was not there at the start (through
 // a link, the file the link names). False with the reason told.
 bool MakeNewRunFile(const std::string& path, DesktopStart& start) {
-  start.Record.reset(std::fopen(path.c_str(), "a"));
+  std::string why;
+  start.Record.reset(OpenForAppending(path, why));
   if (start.Record) return true;
-  std::fprintf(stderr, "glimdra: --record cannot write '%s' (%s)\n", path.c_str(), std::strerror(errno));
+  std::fprintf(stderr, "glimdra: --record cannot write '%s' (%s)\n", path.c_str(),
+               FailureReason(why).c_str());
   return false;
 }
 

@@ -167,6 +167,55 @@ TEST(FilesTest, AFifoADeviceOrAFailedReadIsRefusedWithoutWaiting) {
     EXPECT_EQ(read.Error, r.error);
   }
 }
+TEST(FilesTest, AppendingOpensOnlyARegularFileAndNeverWaits) {
+  testing::TempFolder temp;
+  temp.WriteFile("run.txt", {'o', 'l', 'd'});
+  std::string error;
+  // A file that is there keeps its bytes; one that is not is made.
+  for (const char* name : {"run.txt", "new.txt"}) {
+    std::FILE* file = OpenForAppending(temp.At(name), error);
+    ASSERT_NE(file, nullptr) << name << ": " << error;
+    std::fputs("+", file);
+    std::fclose(file);
+  }
+  EXPECT_EQ(ReadWholeFile(temp.At("run.txt")).Bytes, "old+");
+  EXPECT_EQ(ReadWholeFile(temp.At("new.txt")).Bytes, "+");
+
+  fs::create_directory(temp.At("folder"));
+  const std::string fifo = temp.At("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  // The FIFO's open would wait for a reader: it is asked on a thread, and a
+  // reader is brought if it waits, so a failure ends instead of hanging.
+  std::future<std::FILE*> opened = std::async(std::launch::async, [&fifo] {
+    std::string why;
+    return OpenForAppending(fifo, why);
+  });
+  if (opened.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ADD_FAILURE() << "opening a FIFO to append waits for a reader";
+    opened.wait();
+    close(reader);
+  }
+  std::FILE* fromFifo = opened.get();
+  EXPECT_EQ(fromFifo, nullptr);
+  if (fromFifo) std::fclose(fromFifo);
+
+  const struct {
+    std::string path;
+    std::string error;
+  } refused[] = {
+      {fifo, "cannot write '" + fifo + "': not a regular file"},
+      {temp.At("folder"), "cannot write '" + temp.At("folder") + "': Is a directory"},
+      {temp.At("none/run.txt"), "cannot write '" + temp.At("none/run.txt") + "': No such file or directory"},
+  };
+  for (const auto& r : refused) {
+    error.clear();
+    EXPECT_EQ(OpenForAppending(r.path, error), nullptr) << r.path;
+    EXPECT_EQ(error, r.error);
+  }
+  EXPECT_FALSE(PathExists(temp.At("none")));
+}
+
 #endif
 
 TEST(FilesTest, AnOpenFileIsEmptiedOrTheReasonIsGiven) {
