@@ -29,12 +29,11 @@ std::string FileText(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool entered = (glimdra::fuzzing::EnterScratchFolder(), true);
-  (void)entered;
+  static const std::string path = glimdra::fuzzing::MakeScratchFolder() + "/glimdra.ini";
   const std::string written = FileText(data, size);
-  std::ofstream("glimdra.ini", std::ios::binary | std::ios::trunc) << written;
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << written;
   std::string text, error;
-  const bool read = glimdra::ReadOptionsFile("glimdra.ini", text, error);
+  const bool read = glimdra::ReadOptionsFile(path, text, error);
   if (read != (written.size() <= glimdra::MaxOptionsFileSize)) std::abort();
   if (!read) {
     if (error.find("larger than") == std::string::npos) std::abort();

@@ -1,18 +1,11 @@
 #include <windows.h>
 
 #include "platform/run_program.h"
+#include "platform/windows_text.h"
 
 namespace glimdra {
 
 namespace {
-
-std::wstring Wide(const std::string& text) {
-  if (text.empty()) return {};
-  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring result(static_cast<size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size);
-  return result;
-}
 
 // A handle the child may inherit, reading nothing and swallowing what is written.
 HANDLE OpenNothing() {

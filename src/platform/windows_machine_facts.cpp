@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/windows_text.h"
+
 namespace glimdra {
 
 namespace {
@@ -39,14 +41,6 @@ std::wstring DriveRoot(const std::wstring& path) {
   std::vector<wchar_t> root(path.size() + 2);
   if (!GetVolumePathNameW(path.c_str(), root.data(), static_cast<DWORD>(root.size()))) return path;
   return root.data();
-}
-
-std::wstring Wide(const std::string& text) {
-  if (text.empty()) return {};
-  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring result(static_cast<size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size);
-  return result;
 }
 
 // The folder's full path as GetCurrentDirectoryW named it once the game had
