@@ -310,9 +310,10 @@ TEST_F(MachineTagTest, AnotherFolderGivesAnotherTag) {
 #ifdef _WIN32
 // With no source installed the tag is made of the facts Windows gives.
 TEST_F(MachineTagTest, TheFactsOfWindowsAreWhatTheTagIsMadeOf) {
-  const std::string here = BuildMachineTag();
-  UseFacts(ReadWindowsMachineFacts());
-  EXPECT_EQ(BuildMachineTag(), here);
+  testing::TempFolder folder;
+  const std::string here = BuildMachineTag(folder.Path());
+  UseFacts(ReadWindowsMachineFacts(folder.Path()));
+  EXPECT_EQ(BuildMachineTag(folder.Path()), here);
 }
 #endif
 
