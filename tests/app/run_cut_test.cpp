@@ -8,7 +8,6 @@
 #endif
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -17,6 +16,7 @@
 
 #include "app/recorded_run.h"
 #include "base/problem_report.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 
 namespace glimdra {
@@ -99,28 +99,7 @@ TEST(RunCutTest, ARecordingCutAtAnyByteIsNeverReadAsAnotherRun) {
 }
 
 #ifndef _WIN32
-// A file-size limit stands for a disk that fills: writes beyond it fail,
-// and a write that crosses it is cut where it crosses.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limited = previous_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = nullptr;
-};
+using testing::FileSizeLimit;
 
 // A short game, written into `path` with at most `limit` bytes of room.
 // Returns whether the writer saw a failure; `told` gets what it reported.

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "base/key_array.h"
 #include "editor/editor_commands.h"
+#include "platform/files.h"
 #include "platform/run_program.h"
 #include "support/test_support.h"
 
@@ -17,12 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string Contents(const std::string& path) { return ReadWholeFile(path).Bytes; }
 
 class PackChangedOnDiskTest : public ::testing::Test {
  protected:

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "editor/editor_model.h"
+#include "platform/files.h"
 #include "support/test_support.h"
 
 namespace glimdra::editor {
@@ -17,12 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string Contents(const std::string& path) { return ReadWholeFile(path).Bytes; }
 
 class PackCommentsTest : public ::testing::Test {
  protected:

@@ -4,13 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files.h"
-#ifndef _WIN32
-#include <sys/resource.h>
-#endif
-
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/machine_facts.h"
 #include "sound/sound.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 
 namespace glimdra {
@@ -497,26 +492,7 @@ TEST_F(SettingsFileTest, UnwritableFolderKeepsTableInMemory) {
 }
 
 #ifndef _WIN32  // Windows has no file-size limit to stand in for a full disk.
-// A disk that fills up in the middle of the write: the file-size limit makes
-// every write past 100 bytes fail, as a full disk would.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limited = previous_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = nullptr;
-};
+using testing::FileSizeLimit;
 
 TEST_F(SettingsFileTest, FailedWriteLeavesOldFileIntact) {
   WriteValidFile();
