@@ -9,10 +9,21 @@
 
 #include "base/key_array.h"
 #include "base/random.h"
+#include "base/window_host.h"
+#include "platform/machine_facts.h"
 
 namespace glimdra {
 
 inline auto ModulesUpToBase() { return std::tie(KeyArray, RandSeed); }
+
+// Lets go of what a process installs in the layers up to base (the window
+// host, the machine facts' source): the silent defaults come back. Each
+// layer's ReleaseInstalledUpTo adds its own, so a reset puts back everything
+// its layers hold outside the modules.
+inline void ReleaseInstalledUpToBase() {
+  SetHost(nullptr);
+  SetMachineFactsSource({});
+}
 
 // Puts each module of a list back to its value-initialised state, the state
 // it has when the program is loaded. One module at a time: a value of all of

@@ -10,4 +10,10 @@ namespace glimdra {
 
 inline auto ModulesUpToGfx() { return std::tuple_cat(ModulesUpToSound(), std::tie(GGraph, GLEFX)); }
 
+// The artwork freed too. Nothing above this layer installs anything.
+inline void ReleaseInstalledUpToGfx() {
+  ReleaseInstalledUpToSound();
+  ReleaseGameAssets();
+}
+
 }  // namespace glimdra
